@@ -1,0 +1,53 @@
+// The emulator: initialised from a configuration file or buffer and a plug-in
+// directory, it builds the pipeline (preprocessors, source emulator, filters,
+// target converter) and runs one buffer of printer bytes through it per
+// emulate call. Every operation but the two initialisations throws
+// notReadyException until an initialisation has succeeded.
+#ifndef VESKORA_TOLVANE_ITOLVANE_H
+#define VESKORA_TOLVANE_ITOLVANE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "veskora/IRefCounted.h"
+
+namespace com {
+namespace veskora {
+namespace hurvel {
+class IHurvelVector;
+}
+
+namespace tolvane {
+
+class ITolvane : public IRefCounted {
+public:
+    enum TolvaneException {
+        configurationSerializationException = 0,
+        requiredSettingMissingException = 1,
+        badSourceEmulator = 2,
+        badTargetConverter = 3,
+        notReadyException = 4
+    };
+
+    // The set type follows the file ending: ".bin" or ".xml", any case.
+    virtual void initialize(const std::string& filePath, const std::string& pluginDirPath) = 0;
+    virtual void initialize(const std::string& type, const unsigned char* in, size_t inLength,
+                            const std::string& pluginDirPath) = 0;
+    virtual void saveConfiguration(const std::string& filePath) = 0;
+    // Stores the needed length in *reqLength; a too-small buffer resets the
+    // emulator and throws configurationSerializationException.
+    virtual void serializeConfiguration(unsigned char* out, size_t outLength,
+                                        size_t* reqLength) = 0;
+    virtual bool checkConfigurationModified() = 0;
+    // An empty result means a stage ended the run without output.
+    virtual AutoRefCounted<hurvel::IHurvelVector> emulate(const unsigned char* commands,
+                                                          uint32_t length) = 0;
+    virtual int getAutoRetrySetting() = 0;
+};
+
+}  // namespace tolvane
+}  // namespace veskora
+}  // namespace com
+
+#endif
