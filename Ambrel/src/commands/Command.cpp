@@ -1,0 +1,202 @@
+#include "Command.h"
+
+#include <cstring>
+
+#include <veskora/configuration/ISetting.h>
+
+#include "IPageController.h"
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+using configuration::IConfigurationSet;
+using configuration::ISetting;
+
+Command::Command()
+    : d_refCount(1),
+      d_state(resetState),
+      d_abortPending(false),
+      d_paramsWanted(0),
+      d_paramsTaken(0),
+      d_headerLength(0),
+      d_commandType(fixedLengthType) {
+    std::memset(d_params, 0, sizeof(d_params));
+    std::memset(d_header, 0, sizeof(d_header));
+}
+
+Command::~Command() {}
+
+uint32_t Command::addRef() const { return ++d_refCount; }
+
+uint32_t Command::release() const {
+    if (--d_refCount != 0) return d_refCount;
+    delete this;
+    return 0;
+}
+
+void Command::setConfiguration(AutoRefCounted<IConfigurationSet>,
+                               AutoRefCounted<IConfigurationSet>) {}
+
+void Command::initialize() {}
+
+void Command::insertPreparatoryDraviks(AutoRefCounted<dravik::IDravikVector>) const {}
+
+const uint8_t* Command::getCommandHeader(uint32_t* headerLength) const {
+    checkActive();
+    if (headerLength) *headerLength = d_headerLength;
+    return d_headerLength ? d_header : 0;
+}
+
+ICommand::CommandType Command::getCommandType() const {
+    checkActive();
+    return d_commandType;
+}
+
+ICommand::CommandState Command::getCommandState() const { return d_state; }
+
+void Command::reset() {
+    d_state = resetState;
+    d_abortPending = false;
+    d_paramsWanted = 0;
+    d_paramsTaken = 0;
+    std::memset(d_params, 0, sizeof(d_params));
+    std::memset(d_header, 0, sizeof(d_header));
+    d_headerLength = 0;
+    d_commandType = fixedLengthType;
+}
+
+uint8_t Command::getTerminatingCharacter() {
+    checkActive();
+    throw notCharacterTerminatedCommandException;
+}
+
+uint32_t Command::requiredRemainingDataLength() const {
+    checkActive();
+    if (d_state == completedState) return 0;
+    return d_paramsWanted - d_paramsTaken;
+}
+
+uint32_t Command::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) {
+    checkActive();
+    if (d_state == completedState) throw noMoreDataRequiredException;
+    if (!data) return 0;
+    const uint32_t total = data->getTotalLength();
+    uint32_t taken = 0;
+    while (idx < total && d_paramsTaken < d_paramsWanted) {
+        const uint8_t byte = data->getByte(idx);
+        ++idx;
+        ++taken;
+        const uint32_t position = d_paramsTaken++;
+        if (position < sd_maxParams) d_params[position] = byte;
+        takeParameter(position, byte);
+        if (d_state == abortedState) return taken;
+    }
+    if (d_paramsTaken == d_paramsWanted) {
+        d_state = (!d_abortPending && parametersComplete()) ? completedState : abortedState;
+    }
+    return taken;
+}
+
+void Command::executeCommand(AutoRefCounted<IPageController> pageController,
+                             AutoRefCounted<dravik::IDravikVector> resultStore) {
+    checkExecutable();
+    perform(pageController, resultStore);
+    reset();
+}
+
+int32_t Command::choiceParameter(uint8_t byte, uint32_t count) {
+    uint32_t value = byte;
+    if (byte >= '0' && byte <= '9') value = byte - '0';
+    return value < count ? static_cast<int32_t>(value) : -1;
+}
+
+int32_t Command::hexChoiceParameter(uint8_t byte, uint32_t count) {
+    if (byte >= 'A' && byte <= 'F') {
+        const uint32_t value = byte - 'A' + 10;
+        return value < count ? static_cast<int32_t>(value) : -1;
+    }
+    return choiceParameter(byte, count);
+}
+
+uint32_t Command::twoByteNumber(uint8_t low, uint8_t high) {
+    return static_cast<uint32_t>(low) + 256u * high;
+}
+
+bool Command::readTextSetting(const AutoRefCounted<IConfigurationSet>& config,
+                              const std::string& key, std::string* value) {
+    if (!config || !value) return false;
+    try {
+        AutoRefCounted<const ISetting> setting = config->retrieveLockedSetting(key);
+        if (!setting || setting->getType() != ISetting::stringType) return false;
+        const std::string* text = 0;
+        setting->getValue(&text);
+        if (!text) return false;
+        *value = *text;
+        return true;
+    } catch (IConfigurationSet::ConfigurationSetException) {
+        return false;
+    } catch (ISetting::SettingException) {
+        return false;
+    }
+}
+
+void Command::checkActive() const {
+    if (d_state == resetState) throw notInitializedException;
+    if (d_state == abortedState) throw commandAbortedException;
+}
+
+void Command::checkExecutable() const {
+    if (d_state == abortedState) throw commandAbortedException;
+    if (d_state != completedState) throw notCompletedException;
+}
+
+void Command::beginOccurrence(const void* data, uint32_t length, uint32_t recordSize) {
+    if (d_state != resetState) throw notResetException;
+    if (!data || length != recordSize) throw badDataException;
+}
+
+void Command::setHeader(uint8_t b0) {
+    d_header[0] = b0;
+    d_headerLength = 1;
+}
+
+void Command::setHeader(uint8_t b0, uint8_t b1) {
+    setHeader(b0);
+    d_header[1] = b1;
+    d_headerLength = 2;
+}
+
+void Command::setHeader(uint8_t b0, uint8_t b1, uint8_t b2) {
+    setHeader(b0, b1);
+    d_header[2] = b2;
+    d_headerLength = 3;
+}
+
+void Command::setHeader(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+    setHeader(b0, b1, b2);
+    d_header[3] = b3;
+    d_headerLength = 4;
+}
+
+void Command::setCommandType(CommandType type) { d_commandType = type; }
+
+void Command::expectParameters(uint32_t count) {
+    d_paramsWanted = count;
+    d_paramsTaken = 0;
+    d_state = count ? initializedState : completedState;
+}
+
+void Command::refuse() { d_state = abortedState; }
+
+void Command::refuseLater() { d_abortPending = true; }
+
+void Command::takeParameter(uint32_t, uint8_t) {}
+
+bool Command::parametersComplete() { return true; }
+
+void Command::perform(AutoRefCounted<IPageController>, AutoRefCounted<dravik::IDravikVector>) {}
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com
