@@ -1,0 +1,52 @@
+// A configuration set stored as an XML document ("XMLConfigurationSet").
+//
+// The "/"-separated parts of each path become nested branch elements under
+// the document element "configuration"; each setting is a "setting" element
+// with the attributes "name" (the last path part) and "type" (a type word)
+// and its value as text (numbers in the classic format, binary as Base64).
+// A setting read directly under the document element gets the key "/name".
+// The reader loads no external DTD, resolves no external entity and bounds
+// entity expansion; it merges only a document read without error.
+#ifndef VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
+#define VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
+
+#include <cstddef>
+#include <string>
+
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/util/TransService.hpp>
+
+#include "ConfigurationSet.h"
+
+namespace com {
+namespace veskora {
+namespace configuration {
+
+class XMLConfigurationSet : public ConfigurationSet {
+public:
+    XMLConfigurationSet();
+    virtual ~XMLConfigurationSet();
+
+    void unserialize(const unsigned char* in, size_t inLength) override;
+    void serialize(unsigned char* out, size_t outLength, size_t* reqLength) override;
+
+private:
+    // Reads an element and everything below it, in document order, into read.
+    void readDocumentElement(const xercesc::DOMElement* root, SettingMap& read);
+    // Reads one "setting" element under the path prefix into read.
+    void readSetting(const xercesc::DOMElement* element, const std::string& prefix,
+                     SettingMap& read);
+    // The 16-bit text as 32-bit characters, through the UCS-4LE transcoder.
+    std::wstring wideText(const XMLCh* text) const;
+
+    // True when the constructor obtained the transcoder below.
+    bool xmlPlatformInitialized;
+    // Turns the XML library's 16-bit text into 32-bit little-endian characters.
+    xercesc::XMLTranscoder* d_wcharTranscoder;
+};
+
+}  // namespace configuration
+}  // namespace veskora
+}  // namespace com
+
+#endif
