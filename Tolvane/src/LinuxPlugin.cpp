@@ -1,0 +1,42 @@
+#include "LinuxPlugin.h"
+
+#include <dlfcn.h>
+
+namespace com {
+namespace veskora {
+namespace tolvane {
+
+LinuxPlugin::LinuxPlugin(const std::string& pluginPath)
+    : d_refCount(1), d_pluginPath(pluginPath), d_pluginHandle(nullptr) {
+    d_pluginHandle = dlopen(d_pluginPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!d_pluginHandle) {
+        dlerror();  // fetching the text clears it
+        throw canNotLoadPlugin;
+    }
+}
+
+LinuxPlugin::~LinuxPlugin() { dlclose(d_pluginHandle); }
+
+uint32_t LinuxPlugin::addRef() const { return ++d_refCount; }
+
+uint32_t LinuxPlugin::release() const {
+    if (--d_refCount != 0) return d_refCount;
+    delete this;
+    return 0;
+}
+
+const std::string& LinuxPlugin::getPluginPath() const { return d_pluginPath; }
+
+const IFactory* LinuxPlugin::getFactory(const std::string& factoryType) const {
+    typedef const IFactory* (*GetFactoryFunction)();
+    dlerror();
+    void* symbol = dlsym(d_pluginHandle, "getFactory");
+    if (dlerror() != nullptr || symbol == nullptr) throw factoryNotAvailable;
+    const IFactory* factory = reinterpret_cast<GetFactoryFunction>(symbol)();
+    if (factory == nullptr || factory->getFactoryType() != factoryType) throw factoryNotAvailable;
+    return factory;
+}
+
+}  // namespace tolvane
+}  // namespace veskora
+}  // namespace com
