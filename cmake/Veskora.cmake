@@ -25,7 +25,11 @@ function(veskora_library)
   target_include_directories(${L_NAME}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
   add_library(${L_NAME} SHARED $<TARGET_OBJECTS:${L_NAME}_objects>)
   target_link_libraries(${L_NAME} PUBLIC veskora_headers ${L_LINK})
-  target_link_options(${L_NAME} PRIVATE -Wl,--no-undefined)
+  # clang leaves the sanitizer runtime to the executable, so a shared
+  # library built with sanitizers has undefined runtime symbols.
+  if(NOT VESKORA_FUZZ AND NOT (VESKORA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    target_link_options(${L_NAME} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 function(veskora_plugin)
