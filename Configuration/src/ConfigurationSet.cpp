@@ -1,6 +1,8 @@
 #include "ConfigurationSet.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <ios>
 #include <vector>
 
@@ -58,6 +60,12 @@ void ConfigurationSet::load(const std::string& filePath) {
     std::ifstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
     file.open(filePath.c_str(), std::ios::in | std::ios::binary);
+    // Only a regular file has a length to measure (a directory seeks to a
+    // meaningless end).
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(filePath, ignored)) {
+        throw std::ios_base::failure("not a regular file");
+    }
     file.seekg(0, std::ios::end);
     std::streamoff length = file.tellg();
     if (length < 0) throw std::ios_base::failure("cannot measure the file");

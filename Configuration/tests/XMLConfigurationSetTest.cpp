@@ -1,1 +1,376 @@
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <functional>
+#include <ios>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <xercesc/dom/DOMException.hpp>
+
+#include "SetFixtures.h"
+
+namespace com {
+namespace veskora {
+namespace configuration {
+namespace {
+
+using namespace fixtures;
+
+const char sd_xml[] = "XMLConfigurationSet";
+
+// A document with the given body; a document type declaration, if any, goes
+// between the XML declaration and the document element.
+std::string document(const std::string& body, const std::string& doctype = std::string()) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + doctype + "<configuration>" + body +
+           "</configuration>";
+}
+
+std::string settingElement(const char* name, const char* type, const std::string& text) {
+    return std::string("<setting name=\"") + name + "\" type=\"" + type + "\">" + text + "</setting>";
+}
+
+void readXml(IConfigurationSet& set, const std::string& text) {
+    set.unserialize(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+AutoRefCounted<IConfigurationSet> readXml(const std::string& text) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    readXml(*set.operator->(), text);
+    return set;
+}
+
+std::string xmlText(IConfigurationSet& set) {
+    std::vector<unsigned char> bytes = serialized(set);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> keysOf(IConfigurationSet& set) {
+    std::vector<std::string> keys;
+    for (uint32_t i = 0; i < set.getSettingCount(); ++i) {
+        std::string path;
+        set.retrieveSettingByIndex(std::string(), i, path);
+        keys.push_back(path);
+    }
+    return keys;
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+template <class T>
+T valueAt(IConfigurationSet& set, const std::string& path) {
+    T value = T();
+    set.retrieveLockedSetting(path)->getValue(&value);
+    return value;
+}
+
+std::string stringAt(IConfigurationSet& set, const std::string& path) {
+    const std::string* value = 0;
+    set.retrieveLockedSetting(path)->getValue(&value);
+    return *value;
+}
+
+TEST(XMLConfigurationSetTest, EmptySetWritesEmptyDocumentElement) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    const std::string text = xmlText(*set.operator->());
+    EXPECT_NE(std::string::npos, text.find("<configuration/>")) << text;
+    EXPECT_NE(std::string::npos, text.find("standalone=\"yes\"")) << text;
+    EXPECT_EQ(0u, readXml(text)->getSettingCount());
+}
+
+TEST(XMLConfigurationSetTest, BranchesAreSharedOnlyUnderTheSameParent) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    set->insertSetting("A/B/D/x", scalar(ISetting::uint32Type, uint32_t(1)));
+    set->insertSetting("A/D/y", scalar(ISetting::uint32Type, uint32_t(2)));
+    set->insertSetting("A/z", scalar(ISetting::uint32Type, uint32_t(3)));
+    const std::string text = xmlText(*set.operator->());
+    EXPECT_EQ(1u, occurrences(text, "<A>")) << text;
+    EXPECT_EQ(2u, occurrences(text, "<D>")) << text;
+    AutoRefCounted<IConfigurationSet> back = readXml(text);
+    EXPECT_EQ((std::vector<std::string>{"A/B/D/x", "A/D/y", "A/z"}), keysOf(*back.operator->()));
+    EXPECT_TRUE(set->equals(const_pointer_cast<const IConfigurationSet>(back)));
+}
+
+TEST(XMLConfigurationSetTest, KeysWithoutBranchReadBackWithLeadingSlash) {
+    AutoRefCounted<IConfigurationSet> bare = newSet(sd_xml);
+    bare->insertSetting("x", scalar(ISetting::int32Type, int32_t(-1)));
+    AutoRefCounted<IConfigurationSet> slashed = newSet(sd_xml);
+    slashed->insertSetting("/x", scalar(ISetting::int32Type, int32_t(-1)));
+    EXPECT_EQ(xmlText(*bare.operator->()), xmlText(*slashed.operator->()));
+    AutoRefCounted<IConfigurationSet> back = readXml(xmlText(*bare.operator->()));
+    EXPECT_EQ(std::vector<std::string>{"/x"}, keysOf(*back.operator->()));
+}
+
+TEST(XMLConfigurationSetTest, NumbersUseTheClassicFormat) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    set->insertSetting("n/d", scalar(ISetting::doubleType, 1.5));
+    set->insertSetting("n/f", scalar(ISetting::floatType, 0.1f));
+    set->insertSetting("n/c", scalar(ISetting::charType, static_cast<signed char>(-5)));
+    set->insertSetting("n/u", scalar(ISetting::ucharType, static_cast<unsigned char>(65)));
+    const std::string text = xmlText(*set.operator->());
+    for (const char* expected :
+         {">1.50000000000000000000000000000000000000000000000000000e+00<",
+          ">1.00000001490116119384765625000000000000000000000000000e-01<", ">-5<", ">65<"}) {
+        EXPECT_NE(std::string::npos, text.find(expected)) << expected << "\n" << text;
+    }
+}
+
+TEST(XMLConfigurationSetTest, DocumentStructureRules) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> keys;
+    };
+    const std::string one = settingElement("x", "uint32", "1");
+    const std::string two = settingElement("y", "uint32", "2");
+    const Case cases[] = {
+        {"top-level then branch", document(one + "<A>" + two + "</A>"), {"/x", "A/y"}},
+        {"configuration inside a branch", document("<A><configuration>" + one + "</configuration></A>"),
+         {"A/x"}},
+        {"configuration at the top", document("<configuration>" + one + "</configuration>"), {"/x"}},
+        {"branch named setting", document("<A>" + settingElement("n", "uint32", "3" + one) + "</A>"),
+         {"A/n"}},
+        {"other root name", "<root><B>" + one + "</B>" + two + "</root>", {"root/B/x", "root/y"}},
+        {"comments and instructions", document("<!-- c --><?pi x?><A> text <!-- c -->" + one + "</A>"),
+         {"A/x"}},
+        {"deep nesting", document([] {
+             std::string open, close;
+             for (int i = 0; i < 2000; ++i) {
+                 open += "<a>";
+                 close += "</a>";
+             }
+             return open + settingElement("x", "bool", "true") + close;
+         }()),
+         {[] {
+             std::string key;
+             for (int i = 0; i < 2000; ++i) key += "a/";
+             return key + "x";
+         }()}},
+        {"external DTD is not loaded",
+         document(one, "<!DOCTYPE configuration SYSTEM \"file:///nonexistent/config.dtd\">"), {"/x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRefCounted<IConfigurationSet> set = readXml(c.input);
+        EXPECT_EQ(c.keys, keysOf(*set.operator->()));
+    }
+}
+
+TEST(XMLConfigurationSetTest, ValueReadingRules) {
+    struct Case {
+        const char* name;
+        std::string element;
+        std::function<void(IConfigurationSet&)> check;
+    };
+    const Case cases[] = {
+        {"spaces around a number", settingElement("v", "uint32", "  42 \n"),
+         [](IConfigurationSet& s) { EXPECT_EQ(42u, valueAt<uint32_t>(s, "/v")); }},
+        {"trailing text ignored", settingElement("v", "int32", "-7abc"),
+         [](IConfigurationSet& s) { EXPECT_EQ(-7, valueAt<int32_t>(s, "/v")); }},
+        {"uchar keeps low 8 bits", settingElement("v", "uchar", "300"),
+         [](IConfigurationSet& s) { EXPECT_EQ(44, valueAt<unsigned char>(s, "/v")); }},
+        {"int16 keeps low 16 bits", settingElement("v", "int16", "70000"),
+         [](IConfigurationSet& s) { EXPECT_EQ(4464, valueAt<int16_t>(s, "/v")); }},
+        {"uint64 full range", settingElement("v", "uint64", "18446744073709551615"),
+         [](IConfigurationSet& s) { EXPECT_EQ(UINT64_MAX, valueAt<uint64_t>(s, "/v")); }},
+        {"bool word", settingElement("v", "bool", "false"),
+         [](IConfigurationSet& s) { EXPECT_FALSE(valueAt<bool>(s, "/v")); }},
+        {"empty string", settingElement("v", "string", ""),
+         [](IConfigurationSet& s) { EXPECT_EQ("", stringAt(s, "/v")); }},
+        {"empty wide", settingElement("v", "unicodeString", ""),
+         [](IConfigurationSet& s) {
+             const std::wstring* w = 0;
+             s.retrieveLockedSetting("/v")->getValue(&w);
+             EXPECT_TRUE(w->empty());
+         }},
+        {"empty binary", settingElement("v", "binary", ""),
+         [](IConfigurationSet& s) {
+             size_t n = 9;
+             s.retrieveLockedSetting("/v")->getBinaryLength(&n);
+             EXPECT_EQ(0u, n);
+         }},
+        {"binary with white space", settingElement("v", "binary", " YW\nJj "),
+         [](IConfigurationSet& s) {
+             const unsigned char* b = 0;
+             size_t n = 0;
+             s.retrieveLockedSetting("/v")->getLockedBinaryBuffer(&b, &n);
+             EXPECT_EQ("abc", std::string(reinterpret_cast<const char*>(b), n));
+         }},
+        {"entities in text", settingElement("v", "string", "&lt;&amp;&#x41;"),
+         [](IConfigurationSet& s) { EXPECT_EQ("<&A", stringAt(s, "/v")); }},
+        {"wide text", settingElement("v", "unicodeString", "h&#xE9;&#x1F600;"),
+         [](IConfigurationSet& s) {
+             const std::wstring* w = 0;
+             s.retrieveLockedSetting("/v")->getValue(&w);
+             EXPECT_EQ(std::wstring(L"h\u00e9\U0001F600"), *w);
+         }},
+        {"nan word", settingElement("v", "double", " -nan"),
+         [](IConfigurationSet& s) { EXPECT_TRUE(std::isnan(valueAt<double>(s, "/v"))); }},
+        {"inf word", settingElement("v", "float", "inf"),
+         [](IConfigurationSet& s) { EXPECT_EQ(INFINITY, valueAt<float>(s, "/v")); }},
+        {"later key wins", settingElement("v", "uint32", "1") + settingElement("v", "string", "s"),
+         [](IConfigurationSet& s) { EXPECT_EQ("s", stringAt(s, "/v")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRefCounted<IConfigurationSet> set = readXml(document(c.element));
+        EXPECT_EQ(1u, set->getSettingCount());
+        c.check(*set.operator->());
+    }
+}
+
+std::string billionLaughs() {
+    std::string doctype = "<!DOCTYPE configuration [<!ENTITY a0 \"aaaaaaaaaa\">";
+    for (int i = 1; i < 12; ++i) {
+        doctype += "<!ENTITY a" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j) doctype += "&a" + std::to_string(i - 1) + ";";
+        doctype += "\">";
+    }
+    return document(settingElement("v", "string", "&a11;"), doctype + "]>");
+}
+
+TEST(XMLConfigurationSetTest, BadDocumentsFailAndChangeNothing) {
+    enum Outcome { serializationFailure, streamFailure };
+    struct Case {
+        const char* name;
+        std::string input;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"empty input", "", serializationFailure},
+        {"not well-formed", "<configuration><A></configuration>", serializationFailure},
+        {"text only", "configuration", serializationFailure},
+        {"two roots", "<a/><b/>", serializationFailure},
+        {"missing name", document("<setting type=\"uint32\">1</setting>"), serializationFailure},
+        {"missing type", document("<setting name=\"v\">1</setting>"), serializationFailure},
+        {"unknown type word", document(settingElement("v", "Bool", "true")), serializationFailure},
+        {"scalar without text", document(settingElement("v", "uint32", "")), serializationFailure},
+        {"bool without text", document(settingElement("v", "bool", "<x/>")), serializationFailure},
+        {"bad Base64", document(settingElement("v", "binary", "!!!!")), serializationFailure},
+        {"truncated Base64", document(settingElement("v", "binary", "YWJ")), serializationFailure},
+        {"external entity",
+         document(settingElement("v", "string", "&e;"),
+                  "<!DOCTYPE configuration [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>"),
+         serializationFailure},
+        {"external parameter entity",
+         document("", "<!DOCTYPE configuration [<!ENTITY % e SYSTEM \"file:///etc/hostname\"> %e;]>"),
+         serializationFailure},
+        {"entity expansion bomb", billionLaughs(), serializationFailure},
+        {"bool as digit", document(settingElement("v", "bool", "1")), streamFailure},
+        {"letters for uint32", document(settingElement("v", "uint32", "abc")), streamFailure},
+        {"uint32 beyond range", document(settingElement("v", "uint32", "4294967296")), streamFailure},
+        {"int32 beyond range", document(settingElement("v", "int32", "2147483648")), streamFailure},
+        {"double beyond range", document(settingElement("v", "double", "1e400")), streamFailure},
+        {"float beyond range", document(settingElement("v", "float", "1e39")), streamFailure},
+        {"good setting then bad one",
+         document(settingElement("k", "uint32", "5") + settingElement("v", "uint32", "x")), streamFailure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+        set->insertSetting("k", scalar(ISetting::uint32Type, uint32_t(1)));
+        set->checkModified();
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            readXml(*set.operator->(), c.input);
+            ADD_FAILURE() << "no exception";
+        } catch (IConfigurationSet::ConfigurationSetException e) {
+            EXPECT_EQ(serializationFailure, c.outcome);
+            EXPECT_EQ(IConfigurationSet::serializationFailureException, e);
+        } catch (const std::ios_base::failure&) {
+            EXPECT_EQ(streamFailure, c.outcome);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        EXPECT_EQ(std::vector<std::string>{"k"}, keysOf(*set.operator->()));
+        EXPECT_EQ(1u, valueAt<uint32_t>(*set.operator->(), "k"));
+        EXPECT_FALSE(set->checkModified());
+    }
+}
+
+TEST(XMLConfigurationSetTest, EveryTypeRoundTrips) {
+    AutoRefCounted<IConfigurationSet> original = newSet(sd_xml);
+    fillEveryType(*original.operator->());
+    original->insertSetting("T/nan", scalar(ISetting::doubleType, -std::numeric_limits<double>::quiet_NaN()));
+    original->insertSetting("T/float nan", scalar(ISetting::floatType, std::numeric_limits<float>::quiet_NaN()));
+    original->insertSetting("T/controls", scalar(ISetting::stringType, std::string("a\tb\nc\rd")));
+    AutoRefCounted<IConfigurationSet> copy = readXml(xmlText(*original.operator->()));
+    EXPECT_FALSE(copy->checkModified());
+    EXPECT_TRUE(std::isnan(valueAt<double>(*copy.operator->(), "T/nan")));
+    EXPECT_TRUE(std::isnan(valueAt<float>(*copy.operator->(), "T/float nan")));
+    for (IConfigurationSet* set : {original.operator->(), copy.operator->()}) {
+        set->removeSetting("T/nan");
+        set->removeSetting("T/float nan");
+    }
+    EXPECT_TRUE(original->equals(const_pointer_cast<const IConfigurationSet>(copy)));
+    EXPECT_TRUE(std::signbit(valueAt<double>(*copy.operator->(), "T/double -0")));
+    EXPECT_EQ(xmlText(*original.operator->()), xmlText(*copy.operator->()));
+}
+
+TEST(XMLConfigurationSetTest, SerializeIntoShortBuffer) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    set->insertSetting("A/b", scalar(ISetting::uint32Type, uint32_t(5)));
+    const std::string text = xmlText(*set.operator->());
+    set->retrieveSetting("A/b")->setValue(uint32_t(5));
+    std::vector<unsigned char> buffer(text.size() - 1, 0xAA);
+    size_t length = 0;
+    try {
+        set->serialize(buffer.data(), buffer.size(), &length);
+        ADD_FAILURE() << "no exception";
+    } catch (IConfigurationSet::ConfigurationSetException e) {
+        EXPECT_EQ(IConfigurationSet::outBufferTooSmallException, e);
+    }
+    EXPECT_EQ(text.size(), length);
+    EXPECT_EQ(std::vector<unsigned char>(text.size() - 1, 0xAA), buffer);
+    EXPECT_TRUE(set->checkModified());
+    set->retrieveSetting("A/b")->setValue(uint32_t(5));
+    buffer.resize(text.size());
+    set->serialize(buffer.data(), buffer.size(), &length);
+    EXPECT_EQ(text, std::string(buffer.begin(), buffer.end()));
+    EXPECT_FALSE(set->checkModified());
+}
+
+TEST(XMLConfigurationSetTest, PathPartThatIsNoElementNameFailsSerialize) {
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    set->insertSetting("A/with space/x", scalar(ISetting::uint32Type, uint32_t(5)));
+    size_t length = 0;
+    EXPECT_THROW(set->serialize(0, 0, &length), xercesc::DOMException);
+    EXPECT_EQ(1u, set->getSettingCount());
+}
+
+// Texts pass through the process locale: with a UTF-8 locale any text
+// survives; in the default locale only ASCII does.
+TEST(XMLConfigurationSetTest, TextsFollowTheProcessLocale) {
+    const std::string narrow = "caf\xc3\xa9 \xe4\xb8\xad";
+    const std::wstring wide = L"caf\u00e9 \u4e2d\U0001F600";
+    auto roundTrip = [&]() {
+        AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+        set->insertSetting("s", scalar(ISetting::stringType, narrow));
+        set->insertSetting("w", scalar(ISetting::unicodeString, wide));
+        return readXml(xmlText(*set.operator->()));
+    };
+    const std::string previous = std::setlocale(LC_ALL, 0);
+    ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C.UTF-8"));
+    AutoRefCounted<IConfigurationSet> utf8 = roundTrip();
+    std::setlocale(LC_ALL, "C");
+    AutoRefCounted<IConfigurationSet> ascii = roundTrip();
+    std::setlocale(LC_ALL, previous.c_str());
+
+    EXPECT_EQ(narrow, stringAt(*utf8.operator->(), "/s"));
+    const std::wstring* read = 0;
+    utf8->retrieveLockedSetting("/w")->getValue(&read);
+    EXPECT_EQ(wide, *read);
+    EXPECT_EQ("caf", stringAt(*ascii.operator->(), "/s"));
+    ascii->retrieveLockedSetting("/w")->getValue(&read);
+    EXPECT_EQ(L"caf", *read);
+}
+
+}  // namespace
+}  // namespace configuration
+}  // namespace veskora
+}  // namespace com
