@@ -1,0 +1,77 @@
+#include "BitRow.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace com {
+namespace veskora {
+namespace dravik {
+
+namespace {
+
+// Up to 8 bytes as one word, the first byte in the top bits.
+inline uint64_t loadBytes(const unsigned char* p, size_t count) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < count; ++i) word |= static_cast<uint64_t>(p[i]) << (56 - 8 * i);
+    return word;
+}
+
+inline void storeBytes(unsigned char* p, size_t count, uint64_t word) {
+    for (size_t i = 0; i < count; ++i) p[i] = static_cast<unsigned char>(word >> (56 - 8 * i));
+}
+
+// At most 56 bits per step, so a step's bits lie within 8 bytes of both rows
+// whatever their bit offsets.
+const size_t sd_stepBits = 56;
+
+}  // namespace
+
+void applyBits(unsigned char* dst, size_t dstBit, const unsigned char* src, size_t srcBit,
+               size_t count, IRasterWindow::PixelSettingOperator op) {
+    while (count > 0) {
+        const size_t dstOffset = dstBit & 7;
+        const size_t srcOffset = srcBit & 7;
+        const size_t bits = std::min(count, sd_stepBits);
+        const uint64_t top = ~(~uint64_t(0) >> bits);
+        const size_t srcBytes = (srcOffset + bits + 7) / 8;
+        const size_t dstBytes = (dstOffset + bits + 7) / 8;
+        const uint64_t value = (loadBytes(src + srcBit / 8, srcBytes) << srcOffset) & top;
+        unsigned char* out = dst + dstBit / 8;
+        const uint64_t word = applyOperator(op, loadBytes(out, dstBytes), value >> dstOffset,
+                                            top >> dstOffset);
+        storeBytes(out, dstBytes, word);
+        dstBit += bits;
+        srcBit += bits;
+        count -= bits;
+    }
+}
+
+void fillBits(unsigned char* dst, size_t dstBit, size_t count, bool value,
+              IRasterWindow::PixelSettingOperator op) {
+    unsigned char* out = dst + dstBit / 8;
+    const size_t offset = dstBit & 7;
+    const uint64_t valueBits = value ? 0xFF : 0;
+    if (offset != 0) {
+        const size_t bits = std::min(count, 8 - offset);
+        const unsigned mask = (0xFFu >> offset) & ~(0xFFu >> (offset + bits));
+        *out = static_cast<unsigned char>(applyOperator(op, *out, valueBits, mask));
+        ++out;
+        count -= bits;
+    }
+    const size_t wholeBytes = count / 8;
+    if (op == IRasterWindow::equalsPixelOp || (op == IRasterWindow::orEqualsPixelOp && value)) {
+        std::memset(out, static_cast<int>(valueBits), wholeBytes);
+    } else if (op == IRasterWindow::invertPixelOp && value) {
+        for (size_t i = 0; i < wholeBytes; ++i) out[i] = static_cast<unsigned char>(~out[i]);
+    }
+    out += wholeBytes;
+    const size_t rest = count & 7;
+    if (rest != 0) {
+        const unsigned mask = ~(0xFFu >> rest) & 0xFFu;
+        *out = static_cast<unsigned char>(applyOperator(op, *out, valueBits, mask));
+    }
+}
+
+}  // namespace dravik
+}  // namespace veskora
+}  // namespace com

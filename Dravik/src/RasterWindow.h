@@ -1,0 +1,80 @@
+// A rotated, clipped window on one colour plane of a raster. setPixel is the
+// one definition of a dot: the point map of the rotation, the offset, the
+// interleaving and the bit order. The block operations draw the same dots
+// through row-wise fast paths. A rotation outside the four known ones gives
+// a window with no valid point, which draws nothing.
+#ifndef VESKORA_DRAVIK_RASTERWINDOW_H
+#define VESKORA_DRAVIK_RASTERWINDOW_H
+
+#include <veskora/IRefCounted.h>
+#include <veskora/dravik/CountedObject.h>
+#include <veskora/dravik/IRasterWindow.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace com {
+namespace veskora {
+namespace dravik {
+
+class RasterWindow : public CountedObject<IRasterWindow> {
+public:
+    // Throws windowNotInBufferException when width or height is 0 or the
+    // rectangle at the offset does not fit the buffer's width and height.
+    RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey colorPlane, bool interleaved,
+                 uint32_t width, uint32_t height, Rotation rotation, unsigned char* buffer,
+                 uint32_t bytesBeforeScanLine, uint32_t bytesAfterScanLine, uint32_t bufferWidth,
+                 uint32_t bufferHeight, uint32_t bufferXOffset, uint32_t bufferYOffset);
+
+    uint32_t getWidth() const override;
+    uint32_t getHeight() const override;
+    Rotation getRotation() const override;
+    ColorPlaneKey getColorPlane() const override;
+    bool getPixel(uint32_t x, uint32_t y) const override;
+    void setPixel(uint32_t x, uint32_t y, bool pixel, PixelSettingOperator op) override;
+    void setPixelLine(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
+                      PixelSettingOperator op) override;
+    void setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
+                       uint32_t height, BlockDataFormat format, uint32_t xMag, uint32_t yMag,
+                       PixelSettingOperator op) override;
+    void merge(uint32_t x, uint32_t y, AutoRefCounted<const IRasterWindow> merge,
+               PixelSettingOperator op) override;
+    void drawBox(uint32_t x, uint32_t y, uint32_t width, uint32_t height, BoxFill fill) override;
+
+private:
+    // Width and height in the window's own (rotated) coordinates.
+    uint32_t logicalWidth() const;
+    uint32_t logicalHeight() const;
+    // Window point to raster point, offset included; false when outside.
+    bool mapPoint(uint64_t x, uint64_t y, uint32_t* bx, uint32_t* by) const;
+    // The first dot byte of raster line by of this plane.
+    unsigned char* dotRow(uint32_t by) const;
+    // Applies op to count dots of window row y from column x on; bits are in
+    // raster order (reversed for invertedRotation).
+    void writeSegment(uint32_t x, uint32_t y, const unsigned char* bits, uint32_t count,
+                      PixelSettingOperator op);
+    // Applies op with one value to the raster rectangle [bx0, bx1) x [by0, by1).
+    void fillRasterRect(uint32_t bx0, uint32_t by0, uint32_t bx1, uint32_t by1, bool value,
+                        PixelSettingOperator op);
+
+    AutoRefCounted<IRefCounted> d_parent;
+    ColorPlaneKey d_colorPlane;
+    bool d_interleaved;
+    uint32_t d_width;
+    uint32_t d_height;
+    Rotation d_rotation;
+    unsigned char* d_buffer;
+    uint32_t d_bytesBeforeScanLine;
+    uint32_t d_bytesAfterScanLine;
+    uint32_t d_bufferWidth;
+    uint32_t d_bufferHeight;
+    uint32_t d_bufferWidthBytes;
+    uint32_t d_bufferXOffset;
+    uint32_t d_bufferYOffset;
+};
+
+}  // namespace dravik
+}  // namespace veskora
+}  // namespace com
+
+#endif

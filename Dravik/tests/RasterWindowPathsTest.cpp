@@ -1,0 +1,199 @@
+// The block operations must draw exactly the dots that the per-dot
+// definition draws: each covered point through setPixel, clipped at the
+// window's logical size. Random bitmaps, positions, rotations,
+// magnifications and operators run through both and the planes compare.
+#include "RasterTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace rastertest;
+
+struct Logical {
+    uint64_t maxX, maxY;
+};
+
+Logical logicalSize(IRasterWindow* window) {
+    const bool quarter = window->getRotation() == IRasterWindow::clockwise90Rotation ||
+                         window->getRotation() == IRasterWindow::clockwise270Rotation;
+    return quarter ? Logical{window->getHeight(), window->getWidth()}
+                   : Logical{window->getWidth(), window->getHeight()};
+}
+
+bool sourceDot(const std::vector<unsigned char>& in, IRasterWindow::BlockDataFormat format,
+               uint32_t width, uint32_t height, uint32_t i, uint32_t j) {
+    switch (format) {
+        case IRasterWindow::horizLong:
+            return (in[j * ((width + 7) / 8) + i / 8] >> (7 - i % 8)) & 1;
+        case IRasterWindow::horizTall:
+            return (in[(i / 8) * height + j] >> (7 - i % 8)) & 1;
+        case IRasterWindow::vertLong:
+            return (in[(j / 8) * width + i] >> (7 - j % 8)) & 1;
+        case IRasterWindow::vertTall:
+            return (in[i * ((height + 7) / 8) + j / 8] >> (7 - j % 8)) & 1;
+    }
+    return false;
+}
+
+void referenceBlock(IRasterWindow* window, uint32_t x, uint32_t y,
+                    const std::vector<unsigned char>& in, uint32_t width, uint32_t height,
+                    IRasterWindow::BlockDataFormat format, uint32_t xMag, uint32_t yMag,
+                    IRasterWindow::PixelSettingOperator op) {
+    const Logical size = logicalSize(window);
+    for (uint32_t i = 0; i < width; ++i) {
+        for (uint32_t j = 0; j < height; ++j) {
+            const bool dot = sourceDot(in, format, width, height, i, j);
+            const uint64_t x0 = x + uint64_t(i) * xMag;
+            const uint64_t y0 = y + uint64_t(j) * yMag;
+            for (uint64_t X = x0; X < x0 + xMag && X < size.maxX; ++X) {
+                for (uint64_t Y = y0; Y < y0 + yMag && Y < size.maxY; ++Y) {
+                    window->setPixel(uint32_t(X), uint32_t(Y), dot, op);
+                }
+            }
+        }
+    }
+}
+
+void referenceBox(IRasterWindow* window, uint32_t x, uint32_t y, uint32_t width, uint32_t height,
+                  IRasterWindow::BoxFill fill) {
+    const Logical size = logicalSize(window);
+    for (uint64_t X = x; X < uint64_t(x) + width && X < size.maxX; ++X) {
+        for (uint64_t Y = y; Y < uint64_t(y) + height && Y < size.maxY; ++Y) {
+            if (fill == IRasterWindow::fillBox) {
+                window->setPixel(uint32_t(X), uint32_t(Y), true, IRasterWindow::equalsPixelOp);
+            } else if (fill == IRasterWindow::clearBox) {
+                window->setPixel(uint32_t(X), uint32_t(Y), false, IRasterWindow::equalsPixelOp);
+            } else {
+                window->setPixel(uint32_t(X), uint32_t(Y), true, IRasterWindow::invertPixelOp);
+            }
+        }
+    }
+}
+
+struct Scene {
+    uint32_t rasterWidth, rasterHeight, planes, before, after;
+    IGenericRaster::ColorPlaneHint hint;
+    uint32_t wx, wy, ww, wh;
+    IRasterWindow::Rotation rotation;
+    IRasterWindow::ColorPlaneKey key;
+};
+
+// Two identical rasters with the same random noise, and a window on each.
+struct Pair {
+    AutoRefCounted<IGenericRaster> fast, reference;
+    AutoRefCounted<IRasterWindow> fastWindow, referenceWindow;
+};
+
+Pair makePair(const Scene& s, std::mt19937& random) {
+    Pair p;
+    p.fast = makeRaster(s.rasterWidth, s.rasterHeight, s.planes, s.hint, s.before, s.after);
+    p.reference = makeRaster(s.rasterWidth, s.rasterHeight, s.planes, s.hint, s.before, s.after);
+    AutoRefCounted<IRasterWindow> a = p.fast->getCanvas(
+        0, 0, s.rasterWidth, s.rasterHeight, IRasterWindow::normalRotation, s.key);
+    AutoRefCounted<IRasterWindow> b = p.reference->getCanvas(
+        0, 0, s.rasterWidth, s.rasterHeight, IRasterWindow::normalRotation, s.key);
+    for (uint32_t y = 0; y < s.rasterHeight; ++y) {
+        for (uint32_t x = 0; x < s.rasterWidth; ++x) {
+            const bool dot = random() & 1;
+            a->setPixel(x, y, dot, IRasterWindow::equalsPixelOp);
+            b->setPixel(x, y, dot, IRasterWindow::equalsPixelOp);
+        }
+    }
+    p.fastWindow = p.fast->getCanvas(s.wx, s.wy, s.ww, s.wh, s.rotation, s.key);
+    p.referenceWindow = p.reference->getCanvas(s.wx, s.wy, s.ww, s.wh, s.rotation, s.key);
+    return p;
+}
+
+Scene randomScene(std::mt19937& random) {
+    Scene s;
+    s.rasterWidth = 1 + random() % 90;
+    s.rasterHeight = 1 + random() % 40;
+    s.planes = 1 + random() % 3;
+    s.before = random() % 4;
+    s.after = random() % 4;
+    s.hint = (random() & 1) ? IGenericRaster::blockHint : IGenericRaster::interleavedHint;
+    s.ww = 1 + random() % s.rasterWidth;
+    s.wh = 1 + random() % s.rasterHeight;
+    s.wx = random() % (s.rasterWidth - s.ww + 1);
+    s.wy = random() % (s.rasterHeight - s.wh + 1);
+    s.rotation = static_cast<IRasterWindow::Rotation>(1 + random() % 4);
+    if (s.planes == 3) {
+        s.key = (random() & 1) ? IRasterWindow::blackColorPlaneKey
+                               : IRasterWindow::alternateColorPlaneKey;
+    } else {
+        s.key = static_cast<IRasterWindow::ColorPlaneKey>(s.planes);
+    }
+    return s;
+}
+
+std::vector<unsigned char> randomBitmap(std::mt19937& random, uint32_t width, uint32_t height) {
+    const size_t size = std::max(size_t((width + 7) / 8) * height, size_t((height + 7) / 8) * width);
+    std::vector<unsigned char> in(size);
+    for (unsigned char& b : in) b = static_cast<unsigned char>(random());
+    return in;
+}
+
+TEST(RasterWindowPathsTest, BlocksMatchPerDotDefinition) {
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const Scene s = randomScene(random);
+        Pair p = makePair(s, random);
+        const Logical size = logicalSize(p.fastWindow.operator->());
+        const uint32_t x = random() % (size.maxX + 6);
+        const uint32_t y = random() % (size.maxY + 6);
+        const uint32_t width = 1 + random() % 40;
+        const uint32_t height = 1 + random() % 30;
+        const auto format = static_cast<IRasterWindow::BlockDataFormat>(random() % 4);
+        const uint32_t xMag = 1 + random() % 3;
+        const uint32_t yMag = 1 + random() % 3;
+        const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
+        const std::vector<unsigned char> in = randomBitmap(random, width, height);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << " rotation " << s.rotation << " at " << x << ","
+                     << y << " " << width << "x" << height << " format " << format << " mag "
+                     << xMag << "x" << yMag << " op " << op);
+        const int kind = random() % 3;
+        if (kind == 0) {
+            p.fastWindow->setPixelBlock(x, y, in.data(), width, height, format, xMag, yMag, op);
+            referenceBlock(p.referenceWindow.operator->(), x, y, in, width, height, format, xMag,
+                           yMag, op);
+        } else if (kind == 1) {
+            p.fastWindow->setPixelLine(x, y, in.data(), width, op);
+            referenceBlock(p.referenceWindow.operator->(), x, y, in, width, 1,
+                           IRasterWindow::horizLong, 1, 1, op);
+        } else {
+            const auto fill = static_cast<IRasterWindow::BoxFill>(random() % 3);
+            p.fastWindow->drawBox(x, y, width, height, fill);
+            referenceBox(p.referenceWindow.operator->(), x, y, width, height, fill);
+        }
+        ASSERT_EQ(allBytes(p.fast), allBytes(p.reference));
+    }
+}
+
+TEST(RasterWindowPathsTest, LongRowsAcrossChunks) {
+    std::mt19937 random(7);
+    for (IRasterWindow::Rotation rotation :
+         {IRasterWindow::normalRotation, IRasterWindow::invertedRotation,
+          IRasterWindow::clockwise90Rotation, IRasterWindow::clockwise270Rotation}) {
+        const bool quarter = rotation == IRasterWindow::clockwise90Rotation ||
+                             rotation == IRasterWindow::clockwise270Rotation;
+        const Scene s = {quarter ? 3u : 9001u, quarter ? 9001u : 3u, 1, 1, 2,
+                         IGenericRaster::blockHint, 0, 0, quarter ? 3u : 9001u,
+                         quarter ? 9001u : 3u, rotation, IRasterWindow::blackColorPlaneKey};
+        Pair p = makePair(s, random);
+        for (uint32_t xMag : {1u, 2u}) {
+            const uint32_t width = 4700;
+            const std::vector<unsigned char> in = randomBitmap(random, width, 2);
+            p.fastWindow->setPixelBlock(3, 1, in.data(), width, 2, IRasterWindow::horizLong, xMag,
+                                        1, IRasterWindow::invertPixelOp);
+            referenceBlock(p.referenceWindow.operator->(), 3, 1, in, width, 2,
+                           IRasterWindow::horizLong, xMag, 1, IRasterWindow::invertPixelOp);
+            ASSERT_EQ(allBytes(p.fast), allBytes(p.reference)) << rotation << " " << xMag;
+        }
+    }
+}
+
+}  // namespace
