@@ -9,6 +9,7 @@
 #define VESKORA_IREFCOUNTED_H
 
 #include <cstdint>
+#include <type_traits>
 
 namespace com {
 namespace veskora {
@@ -57,14 +58,15 @@ private:
     T* d_refCounted;
 };
 
+// The pointer argument is not deduced, so `p == 0` compiles.
 template <class T>
-bool operator==(const AutoRefCounted<T>& a, T* b) {
+bool operator==(const AutoRefCounted<T>& a, typename std::common_type<T*>::type b) {
     AutoRefCounted<T> held(a.get());  // drops the extra reference at once
     return held.operator->() == b;
 }
 
 template <class T>
-bool operator!=(const AutoRefCounted<T>& a, T* b) {
+bool operator!=(const AutoRefCounted<T>& a, typename std::common_type<T*>::type b) {
     return !(a == b);
 }
 
