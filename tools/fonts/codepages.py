@@ -82,7 +82,9 @@ UNFLAGGED_TABLES = (1, 3, 43)
 
 
 def is_block_graphic(u):
-    return u is not None and 0x2500 <= u <= 0x259F
+    """Glyphs that join their neighbours: box drawing, block elements, shades
+    and the integral halves."""
+    return u is not None and (0x2500 <= u <= 0x259F or u in (0x2320, 0x2321))
 
 
 def _published_high(page):

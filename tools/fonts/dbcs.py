@@ -12,6 +12,7 @@ GULIM = "/usr/share/fonts/X11/75dpi/gulim24.pcf.gz"
 NOTO = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 BASELINE = 20
 NOTO_BASELINE = 21  # the ideographic em box of the outline font: 0.88 em above
+BLANK_FIRST = ("kcgCh10", "kcgTf10", "kcgKr10", "kcgJp10a")
 
 
 def _decode(data, codec):
@@ -36,7 +37,8 @@ class Table:
     def data(self):
         out = bytearray()
         for i, (_, _, cell, _) in enumerate(self.cells):
-            if cell is None or i == 0 and self.glyph_bytes == 72:
+            # The first glyph of a route's main table is its blank glyph.
+            if cell is None or i == 0 and self.name in BLANK_FIRST:
                 out += bytes(self.glyph_bytes)
             else:
                 out += cell.to_bytes(self.glyph_bytes // 24)

@@ -15,6 +15,8 @@ Run from anywhere: /usr/bin/python3 tools/fonts/generate.py
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 

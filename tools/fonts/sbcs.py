@@ -6,15 +6,12 @@ import copy
 
 import bdf
 from cells import BASELINE, Cell, place, place_fitted
+from codepages import is_block_graphic
 
 HEIGHT = 24
 MISC = "/usr/share/fonts/X11/misc/"
 
 ARABIC = [(0x0600, 0x06FF), (0xFB50, 0xFDFF), (0xFE70, 0xFEFF)]
-
-
-def is_box(u):
-    return 0x2500 <= u <= 0x259F
 
 
 def is_control(u):
@@ -95,7 +92,7 @@ class SingleByteFont:
         if is_control(u):
             return None
         primary = self.sources[0]
-        if is_box(u):
+        if is_block_graphic(u):
             if primary.has(u):
                 return self._box(primary, u), primary.name
             drawn = self.drawn(u)
