@@ -435,8 +435,8 @@ void VeskKrelConverter::produceInterleavedRaster(AutoRefCounted<IGenericRaster> 
         appendCommand(hurvels, bytes, sizeof bytes);
     }
 
-    // 'k' transfers a line without advancing; the alternate line of a
-    // two-plane raster then advances by one line ('Y' 1).
+    // Two planes use the 'k' line transfer and move on by one line in the
+    // alternate line's trailer ('Y' 1); a single plane uses 'b'.
     const unsigned char transfer = planes == 3 ? 0x6b : 0x62;
     const unsigned char blackFrame[kFrameBefore] = {0x1b, 0x2a, 0x72, 0x4b, 0x30, 0x00,
                                                     transfer, low(lineBytes), low(lineBytes >> 8)};
