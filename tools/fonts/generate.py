@@ -207,7 +207,13 @@ def write_report(path, a, b, dbcs_tables):
         out.append("  %s: %d cells, %d asked for; glyphs: %s; misses: %s" % (
             t.name, len(t.cells), asked, ", ".join("%s %d" % kv for kv in sorted(srcs.items())),
             " ".join(misses) or "none"))
-    out += ["", "Total misses: %d" % total]
+    out += ["",
+            "  Asked for: the cells that the character set's mapping (Python's gb2312,",
+            "  big5, euc_kr and cp932 codecs) defines. Big5 C6A1-C8FE, reserved for",
+            "  user-defined characters, hold a glyph only where taipei24 has one. The",
+            "  half-width rows hold JIS X 0201 roman (row 29) and katakana (row 2A, cells",
+            "  21-5F); row 2B is blank.",
+            "", "Total misses: %d" % total]
     open(path, "w").write("\n".join(out) + "\n")
     return total
 
