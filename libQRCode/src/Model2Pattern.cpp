@@ -1,0 +1,147 @@
+#include "Model2Pattern.h"
+
+#include "FunctionPatterns.h"
+#include "QrMatrix.h"
+#include "QrState.h"
+#include "QrTables.h"
+
+namespace com {
+namespace veskora {
+namespace qrcode {
+
+namespace {
+
+int s_iRight;  // right column of the current column pair
+int s_iStep;   // modules of the pair already passed (two per row)
+
+// The alignment centres that do not fall on a finder pattern.
+template <typename Visit>
+void ForEachAlignment(Visit visit) {
+    uint8_t position[7];
+    const int count = AlignmentPositions(g_byVersion, position);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            const bool onFinder = (i == 0 && j == 0) || (i == 0 && j == count - 1) ||
+                                  (i == count - 1 && j == 0);
+            if (!onFinder)
+                visit(position[i], position[j]);
+        }
+}
+
+void ReserveVersionAreas() {
+    if (g_byVersion < 7)
+        return;
+    ReserveModules(0, g_bySize - 11, 6, 3);
+    ReserveModules(g_bySize - 11, 0, 3, 6);
+}
+
+void DrawVersion() {
+    if (g_byVersion < 7)
+        return;
+    const uint32_t bits = sdwVersionStreamTable[g_byVersion - 7];
+    for (int i = 0; i < 18; ++i) {
+        const bool dark = (bits >> i) & 1;
+        SetModule(g_sbyCell, i / 3, g_bySize - 11 + i % 3, dark);
+        SetModule(g_sbyCell, g_bySize - 11 + i % 3, i / 3, dark);
+    }
+}
+
+void DrawAlignment(int row, int column) {
+    FillModules(g_sbyCell, row - 2, column - 2, 5, 5, true);
+    FillModules(g_sbyCell, row - 1, column - 1, 3, 3, false);
+    SetModule(g_sbyCell, row, column, true);
+}
+
+void PlaceCodewords() {
+    const QrCodeStruct& qrCode = *g_lpQrCode;
+    const uint32_t total = TotalCodewords(qrCode.byModel, g_byVersion);
+    ResetSymbolCharacterPosition();
+    int row = 0;
+    int column = 0;
+    for (uint32_t n = 0; n < total; ++n) {
+        const uint8_t codeword = g_lpbyCode[CodewordIndex(n)];
+        for (int bit = 7; bit >= 0; --bit) {
+            if (!UpdateSymbolCharacterPosition(&row, &column))
+                return;
+            if ((codeword >> bit) & 1)
+                SetModule(g_sbyCell, row, column, true);
+        }
+    }
+}
+
+}  // namespace
+
+int AlignmentPositions(uint8_t byVersion, uint8_t lpbyPosition[7]) {
+    const int step = sbyAlignmentStepTable[byVersion];
+    if (step == 0)
+        return 0;
+    const int size = 4 * byVersion + 17;
+    int count = 0;
+    for (int p = size - 7; p > 8; p -= step)
+        ++count;
+    lpbyPosition[0] = 6;
+    for (int i = 0; i < count; ++i)
+        lpbyPosition[count - i] = static_cast<uint8_t>(size - 7 - i * step);
+    return count + 1;
+}
+
+uint32_t CodewordIndex(uint32_t n) {
+    const QrCodeStruct& qrCode = *g_lpQrCode;
+    const uint32_t data = DataCodewords(qrCode.byModel, g_byVersion, qrCode.byLevel);
+    const uint32_t total = TotalCodewords(qrCode.byModel, g_byVersion);
+    const uint32_t blocks = BlockCount(qrCode.byModel, g_byVersion, qrCode.byLevel);
+    const uint32_t shortLength = data / blocks;
+    const uint32_t firstLong = blocks - data % blocks;
+    if (n < shortLength * blocks) {
+        const uint32_t block = n % blocks;
+        const uint32_t start = block * shortLength + (block > firstLong ? block - firstLong : 0);
+        return start + n / blocks;
+    }
+    if (n < data) {
+        const uint32_t block = firstLong + (n - shortLength * blocks);
+        return block * shortLength + (block - firstLong) + shortLength;
+    }
+    const uint32_t count = (total - data) / blocks;
+    const uint32_t m = n - data;
+    return data + (m % blocks) * count + m / blocks;
+}
+
+void ResetSymbolCharacterPosition() {
+    s_iRight = g_bySize - 1;
+    s_iStep = 0;
+}
+
+bool UpdateSymbolCharacterPosition(int* lpRow, int* lpColumn) {
+    const int size = g_bySize;
+    while (s_iRight >= 1) {
+        const int column = s_iRight - s_iStep % 2;
+        const bool upward = ((s_iRight + 1) & 2) == 0;
+        const int row = upward ? size - 1 - s_iStep / 2 : s_iStep / 2;
+        if (++s_iStep == 2 * size) {
+            s_iStep = 0;
+            s_iRight -= 2;
+            if (s_iRight == 6)
+                s_iRight = 5;
+        }
+        if (!GetModule(g_sbyFunction, row, column)) {
+            *lpRow = row;
+            *lpColumn = column;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetModel2Pattern() {
+    ReserveCommonModules();
+    ForEachAlignment([](int row, int column) { ReserveModules(row - 2, column - 2, 5, 5); });
+    ReserveVersionAreas();
+    PlaceCodewords();
+    DrawCommonPatterns();
+    ForEachAlignment(DrawAlignment);
+    DrawVersion();
+}
+
+}  // namespace qrcode
+}  // namespace veskora
+}  // namespace com
