@@ -1,0 +1,86 @@
+#include "VeskLineModeEmulator.h"
+
+#include <veskora/dravik/IGenericDeviceAction.h>
+
+#include "ICommand.h"
+#include "PageController.h"
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+using configuration::IConfigurationSet;
+using dravik::IDravik;
+using dravik::IDravikVector;
+using dravik::IGenericDeviceAction;
+
+const dravik::IDravikFactory* VeskLineModeEmulator::sd_dravikFactory = getDravikFactory();
+
+VeskLineModeEmulator::VeskLineModeEmulator()
+    : d_refCount(1), d_parser(new VeskLineModeParser), d_pageController(new PageController) {
+    d_parser->setPageController(d_pageController);
+}
+
+VeskLineModeEmulator::~VeskLineModeEmulator() {}
+
+uint32_t VeskLineModeEmulator::addRef() const { return ++d_refCount; }
+
+uint32_t VeskLineModeEmulator::release() const {
+    if (--d_refCount != 0) return d_refCount;
+    delete this;
+    return 0;
+}
+
+void VeskLineModeEmulator::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
+                                            AutoRefCounted<IConfigurationSet> tempConfig) {
+    d_systemConfig = systemConfig;
+    d_tempConfig = tempConfig;
+    d_pageController->setConfiguration(systemConfig, tempConfig);
+    d_parser->setConfiguration(systemConfig, tempConfig);
+}
+
+void VeskLineModeEmulator::initialize() {
+    d_pageController->initialize();
+    d_parser->initialize();
+}
+
+AutoRefCounted<IDravikVector> VeskLineModeEmulator::produceDraviks(
+    AutoRefCounted<tolvane::IBinaryDataBlock> data) {
+    AutoRefCounted<IDravikVector> actions = sd_dravikFactory->createDravikVector();
+    d_parser->insertPreparatoryDraviks(actions);
+    const uint32_t total = !data ? 0 : data->getTotalLength();
+    uint32_t index = 0;
+    while (index < total) {
+        uint32_t consumed = 0;
+        AutoRefCounted<ICommand> command = d_parser->produceCommand(data, index, &consumed);
+        if (!!command) {
+            const ICommand::CommandState state = command->getCommandState();
+            if (state == ICommand::completedState) {
+                command->executeCommand(d_pageController, actions);
+            } else if (state == ICommand::abortedState) {
+                command->reset();
+            }
+        }
+        index += consumed;
+        if (!command) break;  // the block is used up
+    }
+    if (holdsHardwareReset(actions)) initialize();
+    return actions;
+}
+
+bool VeskLineModeEmulator::holdsHardwareReset(const AutoRefCounted<IDravikVector>& actions) {
+    for (size_t i = actions->getSize(); i > 0; --i) {
+        AutoRefCounted<IDravik> action = actions->getAt(i - 1);
+        if (!action || action->getType() != IDravik::deviceActionType) continue;
+        AutoRefCounted<IGenericDeviceAction> device =
+            static_pointer_cast<IGenericDeviceAction>(action);
+        if (device->getRequest() == IGenericDeviceAction::hardwareResetRequest) return true;
+    }
+    return false;
+}
+
+int VeskLineModeEmulator::getAutoRetrySetting() { return d_parser->getAutoRetrySetting(); }
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com

@@ -1,0 +1,60 @@
+// The line-mode source emulator: interprets each input block with its parser
+// and executes the commands on its page controller, answering the device
+// actions of the block. The parser and the page state (pending print line,
+// position, attributes) persist from block to block. After a block whose
+// actions hold a hardware reset request, both are initialised again.
+#ifndef AMBREL_VESKLINEMODEEMULATOR_H
+#define AMBREL_VESKLINEMODEEMULATOR_H
+
+#include <veskora/IRefCounted.h>
+#include <veskora/configuration/IConfigurationSet.h>
+#include <veskora/dravik/IDravikFactory.h>
+#include <veskora/dravik/IDravikVector.h>
+#include <veskora/tolvane/IBinaryDataBlock.h>
+#include <veskora/tolvane/ISourceEmulator.h>
+
+#include "IPageController.h"
+#include "VeskLineModeParser.h"
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+class VeskLineModeEmulator : public tolvane::ISourceEmulator {
+public:
+    VeskLineModeEmulator();
+
+    uint32_t addRef() const override;
+    uint32_t release() const override;
+    // Keeps both sets and passes them to the page controller, then the parser.
+    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
+                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
+    // The page controller's initialize, then the parser's.
+    void initialize() override;
+    // A new vector with the actions of the block (never an empty handle).
+    AutoRefCounted<dravik::IDravikVector> produceDraviks(
+        AutoRefCounted<tolvane::IBinaryDataBlock> data) override;
+    int getAutoRetrySetting() override;
+
+    virtual ~VeskLineModeEmulator();
+
+private:
+    VeskLineModeEmulator(const VeskLineModeEmulator&);
+    VeskLineModeEmulator& operator=(const VeskLineModeEmulator&);
+
+    static bool holdsHardwareReset(const AutoRefCounted<dravik::IDravikVector>& actions);
+
+    static const dravik::IDravikFactory* sd_dravikFactory;
+
+    mutable uint32_t d_refCount;
+    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
+    AutoRefCounted<configuration::IConfigurationSet> d_tempConfig;
+    AutoRefCounted<VeskLineModeParser> d_parser;
+    AutoRefCounted<IPageController> d_pageController;
+};
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com
+
+#endif

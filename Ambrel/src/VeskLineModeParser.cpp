@@ -1,0 +1,675 @@
+#include "VeskLineModeParser.h"
+
+#include <string>
+
+#include "Character.h"
+#include "CharacterMagnifier.h"
+#include "CharacterModifier.h"
+#include "CharacterSpacer.h"
+#include "Command.h"
+#include "ICodePage.h"
+#include "IgnoreBytes.h"
+#include "Initializer.h"
+#include "LF.h"
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+using configuration::IConfigurationSet;
+using dravik::IDravikVector;
+using tolvane::IBinaryDataBlock;
+
+// Command objects are made in this order, which is also the order of
+// setConfiguration, initialize and insertPreparatoryDraviks. A class that is
+// not part of the interpreter yet is adopted as 0: its field stays empty and
+// its introducers are read as unknown ones (see unknown()).
+VeskLineModeParser::VeskLineModeParser()
+    : d_refCount(1),
+      d_insertPreparatoryDravikRequired(true),
+      d_nextScanState(firstCharacter),
+      d_characterCommandIdx(0),
+      d_barcodeCommandIdx(0),
+      d_autoRetryTime(-1) {
+    adopt(d_initializerCommand, new Initializer);
+    adopt(d_lineFeedAmountCommand, 0);
+    adopt(d_lfCommand, new LF);
+    adopt(d_characterMagnifierCommand, new CharacterMagnifier);
+    adopt(d_horizontalMarginCommand, 0);
+    adopt(d_horizontalAlignmentCommand, 0);
+    adopt(d_characterSpacerCommand, new CharacterSpacer);
+    adopt(d_paperCutCommand, 0);
+    for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
+    for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
+    adopt(d_pdf417Command, 0);
+    adopt(d_qrCodeCommand, 0);
+    adopt(d_bitImageCommand, 0);
+    adopt(d_logoCommand, 0);
+    adopt(d_paperFeedCommand, 0);
+    adopt(d_characterModifierCommand, new CharacterModifier);
+    adopt(d_characterSetCommand, 0);
+    adopt(d_pageControlCommand, 0);
+    adopt(d_horizontalMovementCommand, 0);
+    adopt(d_peripheralDriveCommand, 0);
+    adopt(d_statusCommand, 0);
+    adopt(d_engineControlCommand, 0);
+    adopt(d_colorCommand, 0);
+    adopt(d_asianDBCSCommand, 0);
+    adopt(d_rotationCommand, 0);
+    adopt(d_deviceControlCommand, 0);
+    adopt(d_panelSwitchEnableCommand, 0);
+    adopt(d_printableWidthCommand, 0);
+    adopt(d_ignoreBytesCommand, new IgnoreBytes);
+}
+
+VeskLineModeParser::~VeskLineModeParser() {}
+
+void VeskLineModeParser::adopt(AutoRefCounted<ICommand>& field, ICommand* command) {
+    if (!command) return;
+    field = AutoRefCounted<ICommand>(command);
+    d_commands.push_back(field);
+}
+
+uint32_t VeskLineModeParser::addRef() const { return ++d_refCount; }
+
+uint32_t VeskLineModeParser::release() const {
+    if (--d_refCount != 0) return d_refCount;
+    delete this;
+    return 0;
+}
+
+void VeskLineModeParser::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
+                                          AutoRefCounted<IConfigurationSet> tempConfig) {
+    d_systemConfig = systemConfig;
+    d_tempConfig = tempConfig;
+    for (size_t i = 0; i < d_commands.size(); ++i) {
+        d_commands[i]->setConfiguration(systemConfig, tempConfig);
+    }
+}
+
+void VeskLineModeParser::initialize() {
+    d_insertPreparatoryDravikRequired = true;
+    d_nextScanState = firstCharacter;
+    if (!!d_ownedCommand) {
+        d_ownedCommand->reset();
+        d_ownedCommand = AutoRefCounted<ICommand>();
+    }
+    for (size_t i = 0; i < d_commands.size(); ++i) d_commands[i]->initialize();
+    std::string etbSetting;
+    if (Command::readTextSetting(d_systemConfig, "Ambrel/Defaults/ETBSetting", &etbSetting)) {
+        d_autoRetryTime = etbSetting == "AutoRetry" ? 5 : 0;
+    } else {
+        d_autoRetryTime = -1;
+    }
+}
+
+void VeskLineModeParser::setPageController(AutoRefCounted<IPageController> pageController) {
+    d_pageController = pageController;
+}
+
+void VeskLineModeParser::insertPreparatoryDraviks(AutoRefCounted<IDravikVector> resultStore) {
+    if (!d_insertPreparatoryDravikRequired) return;
+    for (size_t i = 0; i < d_commands.size(); ++i) {
+        d_commands[i]->insertPreparatoryDraviks(resultStore);
+    }
+    d_insertPreparatoryDravikRequired = false;
+}
+
+int VeskLineModeParser::getAutoRetrySetting() const { return d_autoRetryTime; }
+
+bool VeskLineModeParser::parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t dataIdx,
+                               uint32_t* consumed) {
+    AutoRefCounted<ICommand> command = produceCommand(data, dataIdx, consumed);
+    if (!command) return false;
+    command->reset();
+    return true;
+}
+
+AutoRefCounted<ICommand> VeskLineModeParser::produceCommand(AutoRefCounted<IBinaryDataBlock> data,
+                                                            uint32_t dataIdx,
+                                                            uint32_t* consumed) {
+    uint32_t count = 0;
+    if (consumed) *consumed = 0;
+    const uint32_t total = !data ? 0 : data->getTotalLength();
+    uint32_t i = dataIdx < total ? dataIdx : total;
+    while (i < total || !!d_ownedCommand) {
+        if (!d_ownedCommand) {
+            dispatch(data, i);
+            ++i;
+            ++count;
+            if (consumed) *consumed = count;
+            continue;
+        }
+        uint32_t taken = 0;
+        try {
+            if (d_ownedCommand->requiredRemainingDataLength() != 0) {
+                if (i == total) return AutoRefCounted<ICommand>();
+                taken = d_ownedCommand->addData(data, i);
+                if (taken > total - i) taken = total - i;
+                i += taken;
+                count += taken;
+                if (consumed) *consumed = count;
+            }
+        } catch (ICommand::CommandException) {
+            if (i == total) return AutoRefCounted<ICommand>();
+        }
+        const ICommand::CommandState state = d_ownedCommand->getCommandState();
+        if (state == ICommand::completedState || state == ICommand::abortedState) {
+            AutoRefCounted<ICommand> answer = d_ownedCommand;
+            d_ownedCommand = AutoRefCounted<ICommand>();
+            return answer;
+        }
+        if (taken == 0) {
+            if (i == total) return AutoRefCounted<ICommand>();
+            // A command that neither takes the next byte nor ends would stall
+            // the stream: it is given up and the byte is read afresh.
+            d_ownedCommand->reset();
+            d_ownedCommand = AutoRefCounted<ICommand>();
+        }
+    }
+    return AutoRefCounted<ICommand>();
+}
+
+void VeskLineModeParser::dispatch(const AutoRefCounted<IBinaryDataBlock>& data, uint32_t idx) {
+    switch (d_nextScanState) {
+        case firstCharacter:
+            scanFirstCharacterCommands(data, idx);
+            break;
+        case esc:
+            scan_ESC_Commands(data, idx);
+            break;
+        case esc_gs:
+            scan_ESC_GS_Commands(data, idx);
+            break;
+        case esc_gs_x:
+            scan_ESC_GS_x_Commands(data, idx);
+            break;
+        case esc_gs_x_s:
+            scan_ESC_GS_x_S_Commands(data, idx);
+            break;
+        case esc_gs_y:
+            scan_ESC_GS_y_Commands(data, idx);
+            break;
+        case esc_gs_y_d:
+            scan_ESC_GS_y_D_Commands(data, idx);
+            break;
+        case esc_gs_y_s:
+            scan_ESC_GS_y_s_Commands(data, idx);
+            break;
+        case esc_gs_em:
+            scan_ESC_GS_EM_Commands(data, idx);
+            break;
+        case esc_rs:
+            scan_ESC_RS_Commands(data, idx);
+            break;
+        case esc_fs:
+            scan_ESC_FS_Commands(data, idx);
+            break;
+        case esc_ack:
+            scan_ESC_ACK_Commands(data, idx);
+            break;
+        case esc_us:
+            scan_ESC_US_Commands(data, idx);
+            break;
+    }
+}
+
+template <class Record>
+void VeskLineModeParser::start(const AutoRefCounted<ICommand>& command, const Record& record) {
+    command->setCommandData(&record, sizeof(record));
+    d_ownedCommand = command;
+    d_nextScanState = firstCharacter;
+}
+
+void VeskLineModeParser::skip(uint32_t count) {
+    IgnoreBytes::InitializeData record;
+    record.d_ignoreType = IgnoreBytes::countingIgnoreType;
+    record.d_ignoreCount = count;
+    record.d_terminatingCharacter = 0;
+    start(d_ignoreBytesCommand, record);
+}
+
+void VeskLineModeParser::skipToRecordSeparator() {
+    IgnoreBytes::InitializeData record;
+    record.d_ignoreType = IgnoreBytes::characterTerminatedIgnoreType;
+    record.d_ignoreCount = 0;
+    record.d_terminatingCharacter = 0x1E;
+    start(d_ignoreBytesCommand, record);
+}
+
+void VeskLineModeParser::drop() { d_nextScanState = firstCharacter; }
+
+void VeskLineModeParser::enter(NextScanState state) { d_nextScanState = state; }
+
+void VeskLineModeParser::unknown() {
+    switch (d_nextScanState) {
+        case firstCharacter:
+        case esc_gs_x:
+        case esc_gs_x_s:
+        case esc_gs_y:
+        case esc_gs_y_d:
+        case esc_gs_y_s:
+            skip(0);
+            break;
+        case esc_rs:
+            skip(1);
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::startCharacter(uint8_t byte) {
+    const AutoRefCounted<ICommand>& slot = d_characterCommand[d_characterCommandIdx];
+    if (!d_pageController || slot->getCommandState() != ICommand::resetState) {
+        skip(0);
+        return;
+    }
+    Character::InitializeData record;
+    record.d_charIndex = byte;
+    record.d_codePage = d_pageController->getCodePage();
+    record.d_attributes = d_pageController->getCharacterAttributes();
+    record.d_colorState = d_pageController->getColorState();
+    start(slot, record);
+    d_characterCommandIdx = (d_characterCommandIdx + 1) % sd_poolSize;
+}
+
+// Dispatch tables. An entry whose command class is not wired in yet reads
+// unknown(); wiring the class is replacing that call with start(field, record).
+
+void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                    uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    switch (byte) {
+        case 0x04:  // EOT: Status {byte}
+        case 0x05:  // ENQ: Status {byte}
+            unknown();
+            break;
+        case 0x07:  // BEL: PeripheralDrive {belCmd}
+            unknown();
+            break;
+        case 0x09:  // HT: HorizontalMovement {byte}
+            unknown();
+            break;
+        case 0x0A:
+        case 0x0D:
+        case 0x1D: {
+            LF::InitializeData record = {byte};
+            start(d_lfCommand, record);
+            break;
+        }
+        case 0x0B:  // VT: PageControl {byte}
+        case 0x0C:  // FF: PageControl {byte}
+            unknown();
+            break;
+        case 0x0E:
+        case 0x14: {
+            CharacterMagnifier::InitializeData record = {false, byte};
+            start(d_characterMagnifierCommand, record);
+            break;
+        }
+        case 0x0F:  // SI: Rotation {byte}
+        case 0x12:  // DC2: Rotation {byte}
+            unknown();
+            break;
+        case 0x17:  // ETB: DeviceControl {byte}, skip 0 when it refuses ETB
+            unknown();
+            break;
+        case 0x18:  // CAN: DeviceControl {byte}
+            unknown();
+            break;
+        case 0x19:  // EM: PeripheralDrive {emCmd}
+        case 0x1A:  // SUB: PeripheralDrive {subCmd}
+        case 0x1C:  // FS: PeripheralDrive {fsCmd}
+            unknown();
+            break;
+        case 0x1B:
+            enter(esc);
+            break;
+        default:
+            if (byte >= 0x20) {
+                startCharacter(byte);
+            } else {
+                // 00-03, 06, 08, 10, 11, 13, 15, 16, 1E, 1F
+                skip(0);
+            }
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                           uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    switch (byte) {
+        case 0x06:
+            enter(esc_ack);
+            break;
+        case 0x07:  // PeripheralDrive {escBelCmd}
+            unknown();
+            break;
+        case 0x0E:
+        case 0x14:
+        case 'W':
+        case 'h':
+        case 'i': {
+            CharacterMagnifier::InitializeData record = {true, byte};
+            start(d_characterMagnifierCommand, record);
+            break;
+        }
+        case 0x1C:
+            enter(esc_fs);
+            break;
+        case 0x1D:
+            enter(esc_gs);
+            break;
+        case 0x1E:
+            enter(esc_rs);
+            break;
+        case 0x1F:
+            enter(esc_us);
+            break;
+        case ' ':
+        case ':':
+        case 'M':
+        case 'P':
+        case 'g': {
+            CharacterSpacer::InitializeData record = {byte};
+            start(d_characterSpacerCommand, record);
+            break;
+        }
+        case 'p': {
+            if (!!d_pageController && d_pageController->getCodePage()->getDBCSCharacterSetEncoding()) {
+                unknown();  // AsianDBCS {'p'}
+            } else {
+                CharacterSpacer::InitializeData record = {byte};
+                start(d_characterSpacerCommand, record);
+            }
+            break;
+        }
+        case '$':
+        case 'q':
+        case 'r':
+        case 's':
+        case 't':  // AsianDBCS {byte}
+            unknown();
+            break;
+        case '%':
+        case '&':
+        case '/':
+        case 'R':  // CharacterSet {byte, empty code page}
+            unknown();
+            break;
+        case '-':
+        case '4':
+        case '5':
+        case '_': {
+            CharacterModifier::InitializeData record = {byte};
+            start(d_characterModifierCommand, record);
+            break;
+        }
+        case 'E':
+        case 'G': {
+            CharacterModifier::InitializeData record = {'E'};
+            start(d_characterModifierCommand, record);
+            break;
+        }
+        case 'F':
+        case 'H': {
+            CharacterModifier::InitializeData record = {'F'};
+            start(d_characterModifierCommand, record);
+            break;
+        }
+        case '0':
+        case '1':  // LineFeedAmount {'0'}
+            unknown();
+            break;
+        case '2':
+        case 'A':
+        case 'z':  // LineFeedAmount {byte}
+            unknown();
+            break;
+        case 'B':
+        case 'C':
+        case 'c':  // PageControl {byte}
+            unknown();
+            break;
+        case 'D':  // HorizontalMovement {'D'}
+            unknown();
+            break;
+        case 'I':
+        case 'J':
+        case 'a':  // PaperFeed {byte}
+            unknown();
+            break;
+        case 'K':
+        case 'L':
+        case 'X':
+        case 'k':  // BitImage {byte, getColorState, getInvertedPrint}
+            unknown();
+            break;
+        case 'Q':
+        case 'l':  // HorizontalMargin {byte}
+            unknown();
+            break;
+        case 'b':  // the Barcode pool {getColorState}; busy slot: skipToRecordSeparator()
+            unknown();
+            break;
+        case 'd':  // PaperCut
+            unknown();
+            break;
+        case 'e':  // PanelSwitchEnable
+            unknown();
+            break;
+        case '?':  // DeviceControl {'?'}
+            unknown();
+            break;
+        case '@': {
+            Initializer::InitializeData record;
+            start(d_initializerCommand, record);
+            break;
+        }
+        case '3':
+        case 'N':
+        case 'U':
+        case 'f':
+        case 'j':
+        case 'm':
+        case 'u':
+        case 'w':
+        case 'x':
+        case 'y':
+            skip(1);
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                              uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    switch (byte) {
+        case 0x07:  // PeripheralDrive {escGsBelCmd}
+            unknown();
+            break;
+        case 0x18: {
+            IgnoreBytes::InitializeData record;
+            record.d_ignoreType = IgnoreBytes::commandIgnoreType;
+            record.d_ignoreCount = 0;
+            record.d_terminatingCharacter = 0;
+            start(d_ignoreBytesCommand, record);
+            break;
+        }
+        case 0x19:
+            enter(esc_gs_em);
+            break;
+        case '#':  // DeviceControl {'#'}
+            unknown();
+            break;
+        case '=':
+        case 't':  // CharacterSet {byte, empty code page}
+            unknown();
+            break;
+        case 'A':
+        case 'R':  // HorizontalMovement {byte}
+            unknown();
+            break;
+        case 'a':  // HorizontalAlignment
+            unknown();
+            break;
+        case 'x':
+            enter(esc_gs_x);
+            break;
+        case 'y':
+            enter(esc_gs_y);
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_EM_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                 uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 0x11:  // PeripheralDrive {escGsEmDc1cmd}
+        case 0x12:  // PeripheralDrive {escGsEmDc2cmd}
+            unknown();
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_x_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 'P':  // Pdf417 {'P', getColorState}
+        case 'D':  // Pdf417 {'D'}
+            unknown();
+            break;
+        case 'S':
+            enter(esc_gs_x_s);
+            break;
+        default:
+            skip(0);
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_x_S_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                  uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    if (byte >= '0' && byte <= '3') {
+        unknown();  // Pdf417 {'S', byte}
+    } else {
+        skip(0);
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_y_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 'P':  // QRCode {'P'}
+            unknown();
+            break;
+        case 'S':
+            enter(esc_gs_y_s);
+            break;
+        case 'D':
+            enter(esc_gs_y_d);
+            break;
+        default:
+            skip(0);
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_y_s_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                  uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    if (byte >= '0' && byte <= '2') {
+        unknown();  // QRCode {'S', byte}
+    } else {
+        skip(0);
+    }
+}
+
+void VeskLineModeParser::scan_ESC_GS_y_D_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                                  uint32_t idx) {
+    const uint8_t byte = data->getByte(idx);
+    if (byte == '1' || byte == '2') {
+        unknown();  // QRCode {'D', byte}
+    } else {
+        skip(0);
+    }
+}
+
+void VeskLineModeParser::scan_ESC_FS_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                              uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 'p':  // Logo {'p', getLogoStore, getColorMode}
+        case 'q':  // Logo {'q', getLogoStore}
+            unknown();
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_RS_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                              uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 'a':  // Status {'a'}, which refuses it: the introducer alone, no effect
+            skip(0);
+            break;
+        case 'd':
+        case 'r':  // EngineControl {byte}
+            unknown();
+            break;
+        case 'C':
+        case 'c':  // Color {byte}
+            unknown();
+            break;
+        case 'F':  // CharacterSet {'F', getCodePage}
+            unknown();
+            break;
+        default:
+            skip(1);
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_ACK_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                               uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 0x01:  // Status {byte}
+            unknown();
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+void VeskLineModeParser::scan_ESC_US_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
+                                              uint32_t idx) {
+    switch (data->getByte(idx)) {
+        case 'f':  // AsianDBCS {'f'}
+        case 'p':  // PageControl {'p'}
+        case 'A':  // PrintableWidth
+            unknown();
+            break;
+        default:
+            drop();
+            break;
+    }
+}
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com
