@@ -6,7 +6,11 @@
  * Setting_releaseInstance. Every function returns a ConfigurationResult;
  * out-variables are written only on success, except the required lengths,
  * which are stored also when the result is outBufferTooSmallResult. Type
- * codes are ISetting::Type + 1. No exception ever leaves these functions. */
+ * codes are ISetting::Type + 1. No exception ever leaves these functions:
+ * failures other than the store's own errors (a file that cannot be read or
+ * written, a value text that does not read as its type, an error of the XML
+ * library, memory exhaustion) give serializationFailureResult, and a length
+ * or count beyond 32 bits gives unsupportedResult. */
 #ifndef VESKORA_CONFIGURATION_CONFIGURATIONEXPORTS_H
 #define VESKORA_CONFIGURATION_CONFIGURATIONEXPORTS_H
 

@@ -6,7 +6,11 @@
 // shares one modified flag with its settings: changes raise it, checkModified
 // returns and clears it. Plain sets ("ConfigurationSet") cannot load, save or
 // (un)serialise; the binary and XML sets can, and loading merges into the set.
-// Errors are thrown as ConfigurationSetException values.
+// Errors are thrown as ConfigurationSetException values; besides, load and
+// save pass on the stream library's failure for file errors, the XML set's
+// unserialize passes it on for a value text that does not read as its type,
+// and its serialize passes on the XML library's exception for a path part
+// that is no element name or a text XML cannot carry.
 #ifndef VESKORA_CONFIGURATION_ICONFIGURATIONSET_H
 #define VESKORA_CONFIGURATION_ICONFIGURATIONSET_H
 
@@ -58,7 +62,8 @@ public:
     virtual AutoRefCounted<const ISetting> retrieveLockedSettingByIndex(
         const char* branch, uint32_t index, const std::string** settingPath) const = 0;
 
-    // The set takes its own reference; the setting joins the set's flag.
+    // The set takes its own reference; the setting joins the set's flag. Only
+    // settings made by the store; a null handle throws unsupportedException.
     virtual void insertSetting(const std::string& path, AutoRefCounted<ISetting> setting) = 0;
     virtual size_t getSettingCount() const = 0;
     virtual void removeSetting(const std::string& path) = 0;
