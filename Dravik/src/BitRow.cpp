@@ -9,17 +9,6 @@ namespace dravik {
 
 namespace {
 
-// Up to 8 bytes as one word, the first byte in the top bits.
-inline uint64_t loadBytes(const unsigned char* p, size_t count) {
-    uint64_t word = 0;
-    for (size_t i = 0; i < count; ++i) word |= static_cast<uint64_t>(p[i]) << (56 - 8 * i);
-    return word;
-}
-
-inline void storeBytes(unsigned char* p, size_t count, uint64_t word) {
-    for (size_t i = 0; i < count; ++i) p[i] = static_cast<unsigned char>(word >> (56 - 8 * i));
-}
-
 // At most 56 bits per step, so a step's bits lie within 8 bytes of both rows
 // whatever their bit offsets.
 const size_t sd_stepBits = 56;

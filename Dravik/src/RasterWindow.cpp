@@ -14,6 +14,9 @@ namespace {
 // Source rows are drawn through a stack buffer of this many dots at a time.
 const uint32_t sd_chunkBits = 4096;
 
+// Rows up to this many dots are drawn as one word each.
+const uint32_t sd_wordBits = 56;
+
 // The source dot (i, j) of a bitmap of width x height dots in format.
 bool sourceDot(const unsigned char* in, IRasterWindow::BlockDataFormat format, uint32_t width,
                uint32_t height, uint32_t i, uint32_t j) {
@@ -47,24 +50,34 @@ bool knownFormat(IRasterWindow::BlockDataFormat format) {
            format == IRasterWindow::vertLong || format == IRasterWindow::vertTall;
 }
 
+// Sets the bits [start, start + run) of a cleared row.
+inline void setRun(unsigned char* out, uint32_t start, uint32_t run) {
+    while (run > 0) {
+        const uint32_t offset = start & 7;
+        const uint32_t bits = std::min(run, 8 - offset);
+        out[start / 8] |= static_cast<unsigned char>((0xFFu >> offset) & ~(0xFFu >> (offset + bits)));
+        start += bits;
+        run -= bits;
+    }
+}
+
 // Dots [first, first + count) of the magnified source row j, one bit each,
 // into out (cleared here), in reverse order when reversed.
 void buildSegment(unsigned char* out, const unsigned char* in,
                   IRasterWindow::BlockDataFormat format, uint32_t width, uint32_t height,
                   uint32_t xMag, uint32_t j, uint32_t first, uint32_t count, bool reversed) {
     std::memset(out, 0, (count + 7) / 8);
+    if (format == IRasterWindow::horizLong && xMag == 1 && !reversed) {
+        const unsigned char* row = in + size_t(j) * ((size_t(width) + 7) / 8);
+        applyBits(out, 0, row, first, count, IRasterWindow::equalsPixelOp);
+        return;
+    }
     uint32_t i = first / xMag;
-    uint32_t inCell = first % xMag;
-    bool dot = sourceDot(in, format, width, height, i, j);
-    for (uint32_t b = 0; b < count; ++b) {
-        if (inCell == xMag) {
-            inCell = 0;
-            dot = sourceDot(in, format, width, height, ++i, j);
-        }
-        ++inCell;
-        if (dot) {
-            const uint32_t pos = reversed ? count - 1 - b : b;
-            out[pos / 8] |= static_cast<unsigned char>(0x80u >> (pos % 8));
+    uint32_t run = xMag - first % xMag;  // the first cell may be cut on its left
+    for (uint32_t pos = 0; pos < count; pos += run, run = xMag, ++i) {
+        run = std::min(run, count - pos);
+        if (sourceDot(in, format, width, height, i, j)) {
+            setRun(out, reversed ? count - pos - run : pos, run);
         }
     }
 }
@@ -147,6 +160,11 @@ unsigned char* RasterWindow::dotRow(uint32_t by) const {
     return d_buffer + line * d_bufferWidthBytes + d_bytesBeforeScanLine;
 }
 
+const unsigned char* RasterWindow::planeEnd() const {
+    const size_t lines = size_t(d_bufferHeight) * (d_interleaved ? 2 : 1);
+    return d_buffer + lines * d_bufferWidthBytes;
+}
+
 bool RasterWindow::getPixel(uint32_t x, uint32_t y) const {
     uint32_t bx, by;
     if (!mapPoint(x, y, &bx, &by)) throw pointNotInWindowException;
@@ -177,12 +195,40 @@ void RasterWindow::writeSegment(uint32_t x, uint32_t y, const unsigned char* bit
         default:
             break;
     }
-    // Quarter rotations: the window row is a raster column.
-    for (uint32_t b = 0; b < count; ++b) {
-        uint32_t bx, by;
-        if (!mapPoint(uint64_t(x) + b, y, &bx, &by)) return;
-        applyPixel(dotRow(by) + bx / 8, static_cast<unsigned char>(0x80u >> (bx % 8)),
-                   (bits[b / 8] >> (7 - b % 8)) & 1, op);
+    // Quarter rotations: the window row is a raster column, walked down for
+    // clockwise90Rotation and up for clockwise270Rotation.
+    uint32_t bx, by;
+    if (count == 0 || !mapPoint(x, y, &bx, &by)) return;
+    const ptrdiff_t lineStep = ptrdiff_t(d_bufferWidthBytes) * (d_interleaved ? 2 : 1);
+    const ptrdiff_t step = d_rotation == clockwise90Rotation ? lineStep : -lineStep;
+    ptrdiff_t index = dotRow(by) - d_buffer + bx / 8;
+    const unsigned char mask = static_cast<unsigned char>(0x80u >> (bx % 8));
+    for (uint32_t b = 0; b < count; ++b, index += step) {
+        applyPixel(d_buffer + index, mask, (bits[b / 8] >> (7 - b % 8)) & 1, op);
+    }
+}
+
+void RasterWindow::setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
+                               uint32_t columns, uint32_t rowEnd, uint32_t yMag,
+                               PixelSettingOperator op) {
+    const bool reversed = d_rotation == invertedRotation;
+    const size_t firstBit =
+        size_t(d_bufferXOffset) + (reversed ? d_width - x - columns : x);
+    const ptrdiff_t lineStep = ptrdiff_t(d_bufferWidthBytes) * (d_interleaved ? 2 : 1);
+    const ptrdiff_t rowStep = reversed ? -lineStep : lineStep;
+    ptrdiff_t row =
+        dotRow(d_bufferYOffset + (reversed ? d_height - 1 - y : y)) - d_buffer + firstBit / 8;
+    const size_t offset = firstBit % 8;
+    const size_t wordBytes = (columns + 7) / 8;
+    const uint64_t top = ~(~uint64_t(0) >> columns);
+    const unsigned char* end = planeEnd();
+    uint32_t cell = 0;
+    for (uint32_t target = y; target < rowEnd; in += rowBytes) {
+        uint64_t word = loadBytes(in, wordBytes) & top;
+        if (reversed) word = reverseBits(word) << (64 - columns);
+        for (cell = 0; cell < yMag && target < rowEnd; ++cell, ++target, row += rowStep) {
+            applyWord(d_buffer + row, offset, word, columns, op, end);
+        }
     }
 }
 
@@ -199,14 +245,20 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
         static_cast<uint32_t>(std::min(maxX, uint64_t(x) + uint64_t(width) * xMag) - x);
     const uint32_t rowEnd =
         static_cast<uint32_t>(std::min(maxY, uint64_t(y) + uint64_t(height) * yMag));
+    const size_t rowBytes = (size_t(width) + 7) / 8;
+    const bool flat = d_rotation == normalRotation || d_rotation == invertedRotation;
+    if (flat && format == horizLong && xMag == 1 && columns <= sd_wordBits) {
+        setWordRows(x, y, in, rowBytes, columns, rowEnd, yMag, op);
+        return;
+    }
     const bool direct = d_rotation == normalRotation && format == horizLong && xMag == 1;
     const bool reversed = d_rotation == invertedRotation;
-    const size_t rowBytes = (size_t(width) + 7) / 8;
     unsigned char segment[sd_chunkBits / 8];
 
     uint32_t j = 0;
     for (uint32_t rowStart = y; rowStart < rowEnd; ++j) {
-        const uint32_t rowStop = static_cast<uint32_t>(std::min<uint64_t>(rowEnd, uint64_t(rowStart) + yMag));
+        const uint32_t rowStop =
+            static_cast<uint32_t>(std::min<uint64_t>(rowEnd, uint64_t(rowStart) + yMag));
         if (direct) {
             for (uint32_t row = rowStart; row < rowStop; ++row) {
                 writeSegment(x, row, in + j * rowBytes, columns, op);
