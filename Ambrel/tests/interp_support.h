@@ -99,8 +99,12 @@ inline std::string describe(const AutoRefCounted<IDravik>& action) {
                 case IGenericMechAction::paperFeedMotorTarget: {
                     AutoRefCounted<IPaperFeedMotorAction> feed =
                         static_pointer_cast<IPaperFeedMotorAction>(action);
-                    out << "feed " << feed->getMotorAction() << " " << feed->getDots() << " "
-                        << feed->getSpeed();
+                    out << "feed " << feed->getMotorAction() << " ";
+                    if (feed->getMotorAction() == IPaperFeedMotorAction::setSpeedMotorAction) {
+                        out << "speed " << feed->getSpeed();
+                    } else {
+                        out << feed->getDots();
+                    }
                     break;
                 }
                 case IGenericMechAction::thermalPrintHeadTarget: {
