@@ -22,30 +22,44 @@ inline uint8_t ColumnsBelow(int b, int limit) {
     return static_cast<uint8_t>(0xFF << (8 - columns));
 }
 
-uint32_t ScoreLine(const QrMatrix& matrix, int size, int line, bool vertical) {
-    auto module = [&](int i) {
-        return vertical ? GetModule(matrix, i, line) : GetModule(matrix, line, i);
-    };
-    if (!module(0))
+// Dark modules of each byte value.
+struct BitCounts {
+    uint8_t v[256];
+};
+
+constexpr BitCounts MakeBitCounts() {
+    BitCounts t{};
+    for (int i = 1; i < 256; ++i)
+        t.v[i] = static_cast<uint8_t>(t.v[i >> 1] + (i & 1));
+    return t;
+}
+
+constexpr BitCounts kBitCounts = MakeBitCounts();
+
+// Scores one line given as one byte per module (1 = dark). The loops avoid
+// branches on the module values, which are close to random.
+uint32_t ScoreLine(const uint8_t* line, int size) {
+    if (!line[0])
         return 0;
-    uint8_t runs[kMatrixRows];
+    // End of every run: written at each module, kept where the colour changes.
+    uint8_t end[kMatrixRows + 1];
     int count = 0;
-    runs[0] = 1;
     for (int i = 1; i < size; ++i) {
-        if (module(i) == module(i - 1))
-            ++runs[count];
-        else
-            runs[++count] = 1;
+        end[count] = static_cast<uint8_t>(i);
+        count += line[i] != line[i - 1];
     }
-    ++count;
+    end[count++] = static_cast<uint8_t>(size);
+
+    int runs[kMatrixRows];
     uint32_t score = 0;
-    for (int k = 0; k < count; ++k)
-        if (runs[k] >= 5)
-            score += runs[k] - 2;
+    for (int k = 0, start = 0; k < count; start = end[k], ++k) {
+        runs[k] = end[k] - start;
+        score += static_cast<uint32_t>(runs[k] >= 5) * static_cast<uint32_t>(runs[k] - 2);
+    }
     for (int k = 0; k + 4 < count; k += 2) {
         const int n = runs[k];
-        if (runs[k + 1] == n && runs[k + 2] == 3 * n && runs[k + 3] == n && runs[k + 4] == n)
-            score += 40;
+        const bool finder = (runs[k + 1] == n) & (runs[k + 2] == 3 * n) & (runs[k + 3] == n) & (runs[k + 4] == n);
+        score += 40 * static_cast<uint32_t>(finder);
     }
     return score;
 }
@@ -63,7 +77,7 @@ uint32_t CheckPatternEasy(const QrMatrix& matrix, int size) {
             const uint8_t sameNext = static_cast<uint8_t>(~(NextColumn(upper, b) ^ NextColumn(lower, b)));
             const uint8_t sameAcross = static_cast<uint8_t>(~(upper[b] ^ NextColumn(upper, b)));
             const uint8_t square = same & sameNext & sameAcross & ColumnsBelow(b, size - 1);
-            squares += static_cast<uint32_t>(__builtin_popcount(square));
+            squares += kBitCounts.v[square];
         }
     }
     return 3 * squares;
@@ -73,14 +87,21 @@ uint32_t CheckPatternHard(const QrMatrix& matrix, int size) {
     if (size <= 0)
         return 0;
     uint32_t score = 0;
-    for (int line = 0; line < size; ++line)
-        score += ScoreLine(matrix, size, line, false);
-    for (int line = 0; line < size; ++line)
-        score += ScoreLine(matrix, size, line, true);
+    uint8_t line[kMatrixRows];
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c)
+            line[c] = GetModule(matrix, r, c);
+        score += ScoreLine(line, size);
+    }
+    for (int c = 0; c < size; ++c) {
+        for (int r = 0; r < size; ++r)
+            line[r] = GetModule(matrix, r, c);
+        score += ScoreLine(line, size);
+    }
     uint32_t dark = 0;
     for (int r = 0; r < size; ++r)
         for (int b = 0; b < (size + 7) / 8; ++b)
-            dark += static_cast<uint32_t>(__builtin_popcount(matrix[r][b] & ColumnsBelow(b, size)));
+            dark += kBitCounts.v[matrix[r][b] & ColumnsBelow(b, size)];
     const int k = static_cast<int>(dark * 100 / static_cast<uint32_t>(size * size));
     score += 2 * static_cast<uint32_t>(k > 50 ? k - 50 : 50 - k);
     return score;

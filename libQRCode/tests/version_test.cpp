@@ -3,6 +3,8 @@
 #include <string>
 
 #include "GetVersion.h"
+#include "QrDataBits.h"
+#include "QrTables.h"
 #include "QrTestSupport.h"
 
 using namespace com::veskora::qrcode;
@@ -83,6 +85,24 @@ TEST(GetVersionTest, NoBlocksFitTheSmallestVersion) {
     record.Attach();
     EXPECT_TRUE(GetVersion());
     EXPECT_EQ(1, g_byVersion);
+}
+
+// The most characters a single block can carry in the largest version of a
+// class still fit the class's count indicator, for both models.
+TEST(GetVersionTest, CountsAlwaysFitTheirIndicator) {
+    for (uint8_t model : {model1Model, model2Model})
+        for (uint8_t level = 0; level < 4; ++level)
+            for (uint8_t last : {9, 26, 40})
+                for (uint8_t mode = 0; mode < 4; ++mode) {
+                    const uint32_t bits = 8 * DataCodewords(model, last, level);
+                    uint32_t length = 0;
+                    const uint32_t unit = mode == kanjiMode ? 2 : 1;
+                    while ((model == model1Model ? 4 : 0) + 4 + IndicatorLength(last, mode) +
+                               DataBits(mode, length + unit) <= bits)
+                        length += unit;
+                    EXPECT_LT(CharacterCount(mode, length), 1u << IndicatorLength(last, mode))
+                        << int(model) << "/" << int(level) << "/" << int(last) << "/" << int(mode);
+                }
 }
 
 }  // namespace
