@@ -100,14 +100,15 @@ RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey col
       d_bytesAfterScanLine(bytesAfterScanLine),
       d_bufferWidth(bufferWidth),
       d_bufferHeight(bufferHeight),
-      d_bufferWidthBytes(bytesBeforeScanLine + bufferWidth / 8 + (bufferWidth % 8 != 0) +
-                         bytesAfterScanLine),
+      d_bufferWidthBytes(0),
       d_bufferXOffset(bufferXOffset),
       d_bufferYOffset(bufferYOffset) {
-    if (width == 0 || height == 0 || uint64_t(bufferXOffset) + width > bufferWidth ||
-        uint64_t(bufferYOffset) + height > bufferHeight) {
+    if (width == 0 || height == 0 || uint64_t(d_bufferXOffset) + d_width > d_bufferWidth ||
+        uint64_t(d_bufferYOffset) + d_height > d_bufferHeight) {
         throw windowNotInBufferException;
     }
+    d_bufferWidthBytes = d_bytesBeforeScanLine + d_bufferWidth / 8 + (d_bufferWidth % 8 != 0) +
+                         d_bytesAfterScanLine;
 }
 
 uint32_t RasterWindow::getWidth() const { return d_width; }
