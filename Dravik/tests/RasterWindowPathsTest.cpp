@@ -109,7 +109,7 @@ Pair makePair(const Scene& s, std::mt19937& random) {
 
 Scene randomScene(std::mt19937& random) {
     Scene s;
-    s.rasterWidth = 1 + random() % 90;
+    s.rasterWidth = 1 + random() % 150;
     s.rasterHeight = 1 + random() % 40;
     s.planes = 1 + random() % 3;
     s.before = random() % 4;
@@ -144,7 +144,7 @@ TEST(RasterWindowPathsTest, BlocksMatchPerDotDefinition) {
         const Logical size = logicalSize(p.fastWindow.operator->());
         const uint32_t x = random() % (size.maxX + 6);
         const uint32_t y = random() % (size.maxY + 6);
-        const uint32_t width = 1 + random() % 40;
+        const uint32_t width = 1 + random() % (round % 3 == 0 ? 130 : 40);
         const uint32_t height = 1 + random() % 30;
         const auto format = static_cast<IRasterWindow::BlockDataFormat>(random() % 4);
         const uint32_t xMag = 1 + random() % 3;
