@@ -37,24 +37,24 @@ constexpr ModePass kPasses[] = {
     {numericMode, 1, 18, IsDigitAt, ScansByteOrAlphanumeric},
 };
 
-uint32_t s_dwCount;  // blocks in use
+uint32_t sd_count;  // blocks in use
 
 bool InsertBlock(uint32_t index, const QrBlockStruct& block) {
     QrBlockStruct* blocks = g_lpQrCode->lpBlock;
-    if (s_dwCount >= g_lpQrCode->wBlock)
+    if (sd_count >= g_lpQrCode->wBlock)
         return false;
-    for (uint32_t i = s_dwCount; i > index; --i)
+    for (uint32_t i = sd_count; i > index; --i)
         blocks[i] = blocks[i - 1];
     blocks[index] = block;
-    ++s_dwCount;
+    ++sd_count;
     return true;
 }
 
 void RemoveBlock(uint32_t index) {
     QrBlockStruct* blocks = g_lpQrCode->lpBlock;
-    for (uint32_t i = index; i + 1 < s_dwCount; ++i)
+    for (uint32_t i = index; i + 1 < sd_count; ++i)
         blocks[i] = blocks[i + 1];
-    --s_dwCount;
+    --sd_count;
 }
 
 // Makes bytes [start, end) of block `index` a block of mode byMode: the bytes
@@ -106,7 +106,7 @@ void ScanBlock(const ModePass& pass, uint32_t index) {
 }
 
 void RunPass(const ModePass& pass) {
-    for (uint32_t i = 0; i < s_dwCount; ++i)
+    for (uint32_t i = 0; i < sd_count; ++i)
         if (pass.scans(g_lpQrCode->lpBlock[i].byMode))
             ScanBlock(pass, i);
 }
@@ -115,7 +115,7 @@ void RunPass(const ModePass& pass) {
 // own costs more than its bytes would.
 void MergePass() {
     QrBlockStruct* blocks = g_lpQrCode->lpBlock;
-    for (uint32_t i = 0; i + 1 < s_dwCount; ++i) {
+    for (uint32_t i = 0; i + 1 < sd_count; ++i) {
         const uint8_t first = blocks[i].byMode;
         const uint8_t second = blocks[i + 1].byMode;
         uint32_t alphanumericLength;
@@ -138,11 +138,11 @@ void MergePass() {
 
 void AnalyzeCharacter(const uint8_t* lpbyCharacter, uint16_t wLength) {
     g_lpQrCode->lpBlock[0] = {wLength, byteMode, lpbyCharacter};
-    s_dwCount = 1;
+    sd_count = 1;
     for (const ModePass& pass : kPasses)
         RunPass(pass);
     MergePass();
-    g_lpQrCode->wBlock = s_dwCount;
+    g_lpQrCode->wBlock = sd_count;
 }
 
 }  // namespace qrcode

@@ -12,17 +12,17 @@ namespace qrcode {
 
 namespace {
 
-uint32_t s_dwBitPosition;  // next bit of the stream
-uint32_t s_dwBitLimit;     // bits of the data codewords
+uint32_t sd_bitPosition;  // next bit of the stream
+uint32_t sd_bitLimit;     // bits of the data codewords
 
 // Appends the low byCount bits of dwValue, most significant first. Bits past
 // the data capacity are dropped; the version choice keeps the stream inside.
 void PutBits(uint32_t dwValue, uint8_t byCount) {
-    for (int bit = byCount - 1; bit >= 0; --bit, ++s_dwBitPosition) {
-        if (s_dwBitPosition >= s_dwBitLimit)
+    for (int bit = byCount - 1; bit >= 0; --bit, ++sd_bitPosition) {
+        if (sd_bitPosition >= sd_bitLimit)
             continue;
         if ((dwValue >> bit) & 1)
-            g_lpbyCode[s_dwBitPosition >> 3] |= static_cast<uint8_t>(0x80 >> (s_dwBitPosition & 7));
+            g_lpbyCode[sd_bitPosition >> 3] |= static_cast<uint8_t>(0x80 >> (sd_bitPosition & 7));
     }
 }
 
@@ -31,11 +31,11 @@ uint32_t Digit(uint8_t c) { return static_cast<uint32_t>(c - '0'); }
 // Up to four zero bits where capacity remains, then zeros to the byte
 // boundary and the alternating pad codewords.
 void FinishStream(uint32_t dwDataCodewords) {
-    if (s_dwBitPosition < s_dwBitLimit) {
-        const uint32_t free = s_dwBitLimit - s_dwBitPosition;
-        s_dwBitPosition += free < 4 ? free : 4;
+    if (sd_bitPosition < sd_bitLimit) {
+        const uint32_t free = sd_bitLimit - sd_bitPosition;
+        sd_bitPosition += free < 4 ? free : 4;
     }
-    for (uint32_t i = (s_dwBitPosition + 7) / 8, pad = 0; i < dwDataCodewords; ++i, ++pad)
+    for (uint32_t i = (sd_bitPosition + 7) / 8, pad = 0; i < dwDataCodewords; ++i, ++pad)
         g_lpbyCode[i] = (pad % 2 == 0) ? 0xEC : 0x11;
 }
 
@@ -81,8 +81,8 @@ void ConvertToCharacter() {
     const QrCodeStruct& qrCode = *g_lpQrCode;
     const uint32_t dataCodewords = DataCodewords(qrCode.byModel, g_byVersion, qrCode.byLevel);
     std::memset(g_lpbyCode, 0, dataCodewords);
-    s_dwBitLimit = 8 * dataCodewords;
-    s_dwBitPosition = qrCode.byModel == model1Model ? 4 : 0;
+    sd_bitLimit = 8 * dataCodewords;
+    sd_bitPosition = qrCode.byModel == model1Model ? 4 : 0;
     for (uint32_t i = 0; i < qrCode.wBlock; ++i) {
         const QrBlockStruct& block = qrCode.lpBlock[i];
         PutBits(modeIndicator[block.byMode], 4);

@@ -11,12 +11,12 @@ namespace qrcode {
 
 namespace {
 
-uint32_t s_dwNext;   // codewords of the stream placed so far
-uint32_t s_dwTotal;  // codewords of the stream
+uint32_t sd_next;   // codewords of the stream placed so far
+uint32_t sd_total;  // codewords of the stream
 
 uint8_t NextCodeword() {
-    const uint8_t codeword = s_dwNext < s_dwTotal ? g_lpbyCode[s_dwNext] : 0;
-    ++s_dwNext;
+    const uint8_t codeword = sd_next < sd_total ? g_lpbyCode[sd_next] : 0;
+    ++sd_next;
     return codeword;
 }
 
@@ -87,14 +87,14 @@ uint32_t SetModel1Pattern() {
     const int size = g_bySize;
     ReserveCommonModules();
     ReserveModules(size - 2, size - 2, 2, 2);
-    s_dwNext = 0;
-    s_dwTotal = TotalCodewords(model1Model, g_byVersion);
+    sd_next = 0;
+    sd_total = TotalCodewords(model1Model, g_byVersion);
     PlaceRightEdge(size);
     PlaceMiddle(size);
     PlaceLeft(size);
     DrawCommonPatterns();
     SetModule(g_sbyCell, size - 1, size - 1, true);
-    return s_dwNext;
+    return sd_next;
 }
 
 }  // namespace qrcode

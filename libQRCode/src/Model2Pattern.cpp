@@ -11,8 +11,8 @@ namespace qrcode {
 
 namespace {
 
-int s_iRight;  // right column of the current column pair
-int s_iStep;   // modules of the pair already passed (two per row)
+int sd_right;  // right column of the current column pair
+int sd_step;   // modules of the pair already passed (two per row)
 
 // The alignment centres that do not fall on a finder pattern.
 template <typename Visit>
@@ -107,21 +107,21 @@ uint32_t CodewordIndex(uint32_t n) {
 }
 
 void ResetSymbolCharacterPosition() {
-    s_iRight = g_bySize - 1;
-    s_iStep = 0;
+    sd_right = g_bySize - 1;
+    sd_step = 0;
 }
 
 bool UpdateSymbolCharacterPosition(int* lpRow, int* lpColumn) {
     const int size = g_bySize;
-    while (s_iRight >= 1) {
-        const int column = s_iRight - s_iStep % 2;
-        const bool upward = ((s_iRight + 1) & 2) == 0;
-        const int row = upward ? size - 1 - s_iStep / 2 : s_iStep / 2;
-        if (++s_iStep == 2 * size) {
-            s_iStep = 0;
-            s_iRight -= 2;
-            if (s_iRight == 6)
-                s_iRight = 5;
+    while (sd_right >= 1) {
+        const int column = sd_right - sd_step % 2;
+        const bool upward = ((sd_right + 1) & 2) == 0;
+        const int row = upward ? size - 1 - sd_step / 2 : sd_step / 2;
+        if (++sd_step == 2 * size) {
+            sd_step = 0;
+            sd_right -= 2;
+            if (sd_right == 6)
+                sd_right = 5;
         }
         if (!GetModule(g_sbyFunction, row, column)) {
             *lpRow = row;
