@@ -152,6 +152,23 @@ TEST(InterpEmulatorTest, RefusedMagnificationChangesNothing) {
     EXPECT_NE(Printer().feed("AB\n"), Printer().feed("\x1Bi\x01\x01" "AB\n"));
 }
 
+TEST(InterpEmulatorTest, DoubleByteCharacterAcrossBlocks) {
+    const Settings dbcs = {{"Ambrel/Defaults/Character Set Encoding", "double byte"},
+                           {"Ambrel/Defaults/Double Byte Character Set", "Chinese"}};
+    const Actions whole = Printer(dbcs).feed("\xB0\xA1" "A\n");
+    ASSERT_EQ(2u, whole.size());
+    EXPECT_TRUE(isRaster(whole[0]));
+    EXPECT_EQ(whole, Printer(dbcs).feed(std::vector<std::string>{"\xB0", "\xA1" "A\n"}));
+    // Two bytes make one character, not two of their own.
+    EXPECT_NE(Printer().feed("\xB0\xA1" "A\n"), whole);
+
+    // With the encoding off a lead byte waits, then prints alone; the byte
+    // after it starts the next character.
+    const Actions single = Printer().feed("\xB0" "A\n");
+    EXPECT_EQ(single, Printer().feed(std::vector<std::string>{"\xB0", "A\n"}));
+    EXPECT_NE(Printer().feed("A\n"), single);
+}
+
 TEST(InterpEmulatorTest, FullLinesWrap) {
     // 48 characters of font A fill 576 dots; the 49th starts a new line.
     const Actions actions = Printer().feed(std::string(49, 'A') + "\n");
