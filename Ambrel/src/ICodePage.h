@@ -20,20 +20,20 @@ namespace ambrel {
 
 class ICodePage : public IRefCounted {
 public:
-    enum FontABTypeSet {
+    enum FontABTypeSet : int32_t {
         not_set = -1,
         fontA = 0,  // 12 x 24 dots
         fontB = 1   // 9 x 24 dots
     };
 
-    enum DBCSCharacterSet {
+    enum DBCSCharacterSet : uint32_t {
         DBCS_Chinese = 0,
         DBCS_Japanese = 1,
         DBCS_Korean = 2,
         DBCS_Taiwanese = 3
     };
 
-    enum FontType {
+    enum FontType : uint32_t {
         internalFontType = 0,
         scalableFontType = 1
     };

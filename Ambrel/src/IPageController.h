@@ -26,30 +26,30 @@ namespace ambrel {
 
 class IPageController : public IRefCounted {
 public:
-    enum Alignment {
+    enum Alignment : uint32_t {
         leftAlignment = 0,
         centerAlignment = 1,
         rightAlignment = 2
     };
 
-    enum Rotation {
+    enum Rotation : uint32_t {
         normalRotation = 0,
         clockwise180Rotation = 1  // upside-down lines
     };
 
-    enum ColorMode {
+    enum ColorMode : uint32_t {
         singleColorMode = 0,
         twoColorMode = 1,
         dotPrinterTwoColorMode = 2
     };
 
     // The colour of the next renderables; the alternate colour draws on plane 2.
-    enum ColorState {
+    enum ColorState : uint32_t {
         blackColorState = 0,
         alternateColorState = 1
     };
 
-    enum PDF417DIMTYPE {
+    enum PDF417DIMTYPE : uint32_t {
         USE_FIXED = 0,   // rows and columns given
         USE_LIMITS = 1   // aspect limits given
     };

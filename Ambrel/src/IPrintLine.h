@@ -23,7 +23,7 @@ namespace ambrel {
 
 class IPrintLine : public IRefCounted {
 public:
-    enum Alignment {
+    enum Alignment : uint32_t {
         leftAlignment = 0,
         centerAlignment = 1,
         rightAlignment = 2

@@ -19,7 +19,7 @@ namespace ambrel {
 
 class IRenderable : public IRefCounted {
 public:
-    enum VerticalAlignment {
+    enum VerticalAlignment : uint32_t {
         topAlignment = 0,       // its top on the line's top row
         baselineAlignment = 1,  // its baseline on the line's common baseline
         bottomAlignment = 2     // its height ends where the tallest one's ends

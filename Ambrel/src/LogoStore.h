@@ -1,0 +1,65 @@
+// The 255 stored logos of the printer, in memory and in the system set.
+// Slot i holds logo i + 1; its saved form is three keys under
+// "Ambrel/LogoStore/LogoNN" (NN = i + 1 in two upper-case hex digits):
+// "Width" and "Height" (uint32) and "Data" (binary, width x (height / 8)
+// bytes). An empty slot has none of the keys.
+#ifndef AMBREL_LOGOSTORE_H
+#define AMBREL_LOGOSTORE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ILogoStore.h"
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+class LogoStore : public ILogoStore {
+public:
+    static constexpr uint32_t sd_numLogos = 255;
+
+    struct LogoInfo {
+        uint32_t width;
+        uint32_t height;
+        std::vector<uint8_t> data;  // empty for an empty slot
+    };
+
+    LogoStore();
+
+    uint32_t addRef() const override;
+    uint32_t release() const override;
+
+    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig) override;
+    void beginLogoRegistration() override;
+    void setLogoData(uint32_t index, uint32_t width, uint32_t height,
+                     const uint8_t* data) override;
+    void deleteLogo(uint32_t index) override;
+    void endLogoRegistration() override;
+    const uint8_t* getLogoData(uint32_t index, uint32_t* width, uint32_t* height) const override;
+
+    virtual ~LogoStore();
+
+    // The bytes of a logo of the given size.
+    static uint64_t dataLength(uint32_t width, uint32_t height);
+
+private:
+    LogoStore(const LogoStore&);
+    LogoStore& operator=(const LogoStore&);
+
+    static std::string keyStem(uint32_t index);
+    void emptySlot(uint32_t index);
+    void loadSlot(uint32_t index);
+    void saveSlot(uint32_t index);
+
+    mutable uint32_t d_refCount;
+    AutoRefCounted<configuration::IConfigurationSet> d_config;
+    LogoInfo d_logoList[sd_numLogos];
+};
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com
+
+#endif
