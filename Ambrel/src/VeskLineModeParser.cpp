@@ -2,15 +2,25 @@
 
 #include <string>
 
+#include "AsianDBCS.h"
+#include "BitImage.h"
 #include "Character.h"
 #include "CharacterMagnifier.h"
 #include "CharacterModifier.h"
+#include "CharacterSet.h"
 #include "CharacterSpacer.h"
 #include "Command.h"
+#include "HorizontalAlignment.h"
+#include "HorizontalMargin.h"
+#include "HorizontalMovement.h"
 #include "ICodePage.h"
 #include "IgnoreBytes.h"
 #include "Initializer.h"
 #include "LF.h"
+#include "LineFeedAmount.h"
+#include "PageControl.h"
+#include "PrintableWidth.h"
+#include "Rotation.h"
 
 namespace com {
 namespace veskora {
@@ -32,33 +42,33 @@ VeskLineModeParser::VeskLineModeParser()
       d_barcodeCommandIdx(0),
       d_autoRetryTime(-1) {
     adopt(d_initializerCommand, new Initializer);
-    adopt(d_lineFeedAmountCommand, 0);
+    adopt(d_lineFeedAmountCommand, new LineFeedAmount);
     adopt(d_lfCommand, new LF);
     adopt(d_characterMagnifierCommand, new CharacterMagnifier);
-    adopt(d_horizontalMarginCommand, 0);
-    adopt(d_horizontalAlignmentCommand, 0);
+    adopt(d_horizontalMarginCommand, new HorizontalMargin);
+    adopt(d_horizontalAlignmentCommand, new HorizontalAlignment);
     adopt(d_characterSpacerCommand, new CharacterSpacer);
     adopt(d_paperCutCommand, 0);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
     adopt(d_pdf417Command, 0);
     adopt(d_qrCodeCommand, 0);
-    adopt(d_bitImageCommand, 0);
+    adopt(d_bitImageCommand, new BitImage);
     adopt(d_logoCommand, 0);
     adopt(d_paperFeedCommand, 0);
     adopt(d_characterModifierCommand, new CharacterModifier);
-    adopt(d_characterSetCommand, 0);
-    adopt(d_pageControlCommand, 0);
-    adopt(d_horizontalMovementCommand, 0);
+    adopt(d_characterSetCommand, new CharacterSet);
+    adopt(d_pageControlCommand, new PageControl);
+    adopt(d_horizontalMovementCommand, new HorizontalMovement);
     adopt(d_peripheralDriveCommand, 0);
     adopt(d_statusCommand, 0);
     adopt(d_engineControlCommand, 0);
     adopt(d_colorCommand, 0);
-    adopt(d_asianDBCSCommand, 0);
-    adopt(d_rotationCommand, 0);
+    adopt(d_asianDBCSCommand, new AsianDBCS);
+    adopt(d_rotationCommand, new Rotation);
     adopt(d_deviceControlCommand, 0);
     adopt(d_panelSwitchEnableCommand, 0);
-    adopt(d_printableWidthCommand, 0);
+    adopt(d_printableWidthCommand, new PrintableWidth);
     adopt(d_ignoreBytesCommand, new IgnoreBytes);
 }
 
@@ -289,9 +299,11 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
         case 0x07:  // BEL: PeripheralDrive {belCmd}
             unknown();
             break;
-        case 0x09:  // HT: HorizontalMovement {byte}
-            unknown();
+        case 0x09: {
+            HorizontalMovement::InitializeData record = {byte};
+            start(d_horizontalMovementCommand, record);
             break;
+        }
         case 0x0A:
         case 0x0D:
         case 0x1D: {
@@ -299,20 +311,24 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
             start(d_lfCommand, record);
             break;
         }
-        case 0x0B:  // VT: PageControl {byte}
-        case 0x0C:  // FF: PageControl {byte}
-            unknown();
+        case 0x0B:
+        case 0x0C: {
+            PageControl::InitializeData record = {byte};
+            start(d_pageControlCommand, record);
             break;
+        }
         case 0x0E:
         case 0x14: {
             CharacterMagnifier::InitializeData record = {false, byte};
             start(d_characterMagnifierCommand, record);
             break;
         }
-        case 0x0F:  // SI: Rotation {byte}
-        case 0x12:  // DC2: Rotation {byte}
-            unknown();
+        case 0x0F:
+        case 0x12: {
+            Rotation::InitializeData record = {byte};
+            start(d_rotationCommand, record);
             break;
+        }
         case 0x17:  // ETB: DeviceControl {byte}, skip 0 when it refuses ETB
             unknown();
             break;
@@ -380,7 +396,8 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         }
         case 'p': {
             if (!!d_pageController && d_pageController->getCodePage()->getDBCSCharacterSetEncoding()) {
-                unknown();  // AsianDBCS {'p'}
+                AsianDBCS::InitializeData record = {byte};
+                start(d_asianDBCSCommand, record);
             } else {
                 CharacterSpacer::InitializeData record = {byte};
                 start(d_characterSpacerCommand, record);
@@ -391,15 +408,20 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         case 'q':
         case 'r':
         case 's':
-        case 't':  // AsianDBCS {byte}
-            unknown();
+        case 't': {
+            AsianDBCS::InitializeData record = {byte};
+            start(d_asianDBCSCommand, record);
             break;
+        }
         case '%':
         case '&':
         case '/':
-        case 'R':  // CharacterSet {byte, empty code page}
-            unknown();
+        case 'R': {
+            CharacterSet::InitializeData record;
+            record.d_command = byte;
+            start(d_characterSetCommand, record);
             break;
+        }
         case '-':
         case '4':
         case '5':
@@ -421,22 +443,30 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
             break;
         }
         case '0':
-        case '1':  // LineFeedAmount {'0'}
-            unknown();
+        case '1': {
+            LineFeedAmount::InitializeData record = {'0'};
+            start(d_lineFeedAmountCommand, record);
             break;
+        }
         case '2':
         case 'A':
-        case 'z':  // LineFeedAmount {byte}
-            unknown();
+        case 'z': {
+            LineFeedAmount::InitializeData record = {byte};
+            start(d_lineFeedAmountCommand, record);
             break;
+        }
         case 'B':
         case 'C':
-        case 'c':  // PageControl {byte}
-            unknown();
+        case 'c': {
+            PageControl::InitializeData record = {byte};
+            start(d_pageControlCommand, record);
             break;
-        case 'D':  // HorizontalMovement {'D'}
-            unknown();
+        }
+        case 'D': {
+            HorizontalMovement::InitializeData record = {byte};
+            start(d_horizontalMovementCommand, record);
             break;
+        }
         case 'I':
         case 'J':
         case 'a':  // PaperFeed {byte}
@@ -445,13 +475,21 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         case 'K':
         case 'L':
         case 'X':
-        case 'k':  // BitImage {byte, getColorState, getInvertedPrint}
-            unknown();
+        case 'k': {
+            BitImage::InitializeData record = {byte, IPageController::blackColorState, false};
+            if (!!d_pageController) {
+                record.d_colorState = d_pageController->getColorState();
+                record.d_inverted = d_pageController->getInvertedPrint();
+            }
+            start(d_bitImageCommand, record);
             break;
+        }
         case 'Q':
-        case 'l':  // HorizontalMargin {byte}
-            unknown();
+        case 'l': {
+            HorizontalMargin::InitializeData record = {byte};
+            start(d_horizontalMarginCommand, record);
             break;
+        }
         case 'b':  // the Barcode pool {getColorState}; busy slot: skipToRecordSeparator()
             unknown();
             break;
@@ -509,16 +547,23 @@ void VeskLineModeParser::scan_ESC_GS_Commands(const AutoRefCounted<IBinaryDataBl
             unknown();
             break;
         case '=':
-        case 't':  // CharacterSet {byte, empty code page}
-            unknown();
+        case 't': {
+            CharacterSet::InitializeData record;
+            record.d_command = byte;
+            start(d_characterSetCommand, record);
             break;
+        }
         case 'A':
-        case 'R':  // HorizontalMovement {byte}
-            unknown();
+        case 'R': {
+            HorizontalMovement::InitializeData record = {byte};
+            start(d_horizontalMovementCommand, record);
             break;
-        case 'a':  // HorizontalAlignment
-            unknown();
+        }
+        case 'a': {
+            HorizontalAlignment::InitializeData record;
+            start(d_horizontalAlignmentCommand, record);
             break;
+        }
         case 'x':
             enter(esc_gs_x);
             break;
@@ -635,9 +680,13 @@ void VeskLineModeParser::scan_ESC_RS_Commands(const AutoRefCounted<IBinaryDataBl
         case 'c':  // Color {byte}
             unknown();
             break;
-        case 'F':  // CharacterSet {'F', getCodePage}
-            unknown();
+        case 'F': {
+            CharacterSet::InitializeData record;
+            record.d_command = 'F';
+            if (!!d_pageController) record.d_codePage = d_pageController->getCodePage();
+            start(d_characterSetCommand, record);
             break;
+        }
         default:
             skip(1);
             break;
@@ -659,11 +708,21 @@ void VeskLineModeParser::scan_ESC_ACK_Commands(const AutoRefCounted<IBinaryDataB
 void VeskLineModeParser::scan_ESC_US_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                               uint32_t idx) {
     switch (data->getByte(idx)) {
-        case 'f':  // AsianDBCS {'f'}
-        case 'p':  // PageControl {'p'}
-        case 'A':  // PrintableWidth
-            unknown();
+        case 'f': {
+            AsianDBCS::InitializeData record = {'f'};
+            start(d_asianDBCSCommand, record);
             break;
+        }
+        case 'p': {
+            PageControl::InitializeData record = {'p'};
+            start(d_pageControlCommand, record);
+            break;
+        }
+        case 'A': {
+            PrintableWidth::InitializeData record;
+            start(d_printableWidthCommand, record);
+            break;
+        }
         default:
             drop();
             break;
