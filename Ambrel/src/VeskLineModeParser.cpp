@@ -9,7 +9,10 @@
 #include "CharacterModifier.h"
 #include "CharacterSet.h"
 #include "CharacterSpacer.h"
+#include "Color.h"
 #include "Command.h"
+#include "DeviceControl.h"
+#include "EngineControl.h"
 #include "HorizontalAlignment.h"
 #include "HorizontalMargin.h"
 #include "HorizontalMovement.h"
@@ -19,8 +22,13 @@
 #include "LF.h"
 #include "LineFeedAmount.h"
 #include "PageControl.h"
+#include "PanelSwitchEnable.h"
+#include "PaperCut.h"
+#include "PaperFeed.h"
+#include "PeripheralDrive.h"
 #include "PrintableWidth.h"
 #include "Rotation.h"
+#include "Status.h"
 
 namespace com {
 namespace veskora {
@@ -48,26 +56,26 @@ VeskLineModeParser::VeskLineModeParser()
     adopt(d_horizontalMarginCommand, new HorizontalMargin);
     adopt(d_horizontalAlignmentCommand, new HorizontalAlignment);
     adopt(d_characterSpacerCommand, new CharacterSpacer);
-    adopt(d_paperCutCommand, 0);
+    adopt(d_paperCutCommand, new PaperCut);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
     adopt(d_pdf417Command, 0);
     adopt(d_qrCodeCommand, 0);
     adopt(d_bitImageCommand, new BitImage);
     adopt(d_logoCommand, 0);
-    adopt(d_paperFeedCommand, 0);
+    adopt(d_paperFeedCommand, new PaperFeed);
     adopt(d_characterModifierCommand, new CharacterModifier);
     adopt(d_characterSetCommand, new CharacterSet);
     adopt(d_pageControlCommand, new PageControl);
     adopt(d_horizontalMovementCommand, new HorizontalMovement);
-    adopt(d_peripheralDriveCommand, 0);
-    adopt(d_statusCommand, 0);
-    adopt(d_engineControlCommand, 0);
-    adopt(d_colorCommand, 0);
+    adopt(d_peripheralDriveCommand, new PeripheralDrive);
+    adopt(d_statusCommand, new Status);
+    adopt(d_engineControlCommand, new EngineControl);
+    adopt(d_colorCommand, new Color);
     adopt(d_asianDBCSCommand, new AsianDBCS);
     adopt(d_rotationCommand, new Rotation);
-    adopt(d_deviceControlCommand, 0);
-    adopt(d_panelSwitchEnableCommand, 0);
+    adopt(d_deviceControlCommand, new DeviceControl);
+    adopt(d_panelSwitchEnableCommand, new PanelSwitchEnable);
     adopt(d_printableWidthCommand, new PrintableWidth);
     adopt(d_ignoreBytesCommand, new IgnoreBytes);
 }
@@ -105,12 +113,7 @@ void VeskLineModeParser::initialize() {
         d_ownedCommand = AutoRefCounted<ICommand>();
     }
     for (size_t i = 0; i < d_commands.size(); ++i) d_commands[i]->initialize();
-    std::string etbSetting;
-    if (Command::readTextSetting(d_systemConfig, "Ambrel/Defaults/ETBSetting", &etbSetting)) {
-        d_autoRetryTime = etbSetting == "AutoRetry" ? 5 : 0;
-    } else {
-        d_autoRetryTime = -1;
-    }
+    d_autoRetryTime = DeviceControl::readAutoRetryTime(d_systemConfig);
 }
 
 void VeskLineModeParser::setPageController(AutoRefCounted<IPageController> pageController) {
@@ -270,6 +273,11 @@ void VeskLineModeParser::unknown() {
     }
 }
 
+void VeskLineModeParser::startPeripheralDrive(uint32_t command) {
+    PeripheralDrive::InitializeData record = {static_cast<PeripheralDrive::Command>(command)};
+    start(d_peripheralDriveCommand, record);
+}
+
 void VeskLineModeParser::startCharacter(uint8_t byte) {
     const AutoRefCounted<ICommand>& slot = d_characterCommand[d_characterCommandIdx];
     if (!d_pageController || slot->getCommandState() != ICommand::resetState) {
@@ -292,12 +300,14 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
                                                     uint32_t idx) {
     const uint8_t byte = data->getByte(idx);
     switch (byte) {
-        case 0x04:  // EOT: Status {byte}
-        case 0x05:  // ENQ: Status {byte}
-            unknown();
+        case 0x04:
+        case 0x05: {
+            Status::InitializeData record = {byte};
+            start(d_statusCommand, record);
             break;
-        case 0x07:  // BEL: PeripheralDrive {belCmd}
-            unknown();
+        }
+        case 0x07:
+            startPeripheralDrive(PeripheralDrive::belCmd);
             break;
         case 0x09: {
             HorizontalMovement::InitializeData record = {byte};
@@ -329,16 +339,29 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
             start(d_rotationCommand, record);
             break;
         }
-        case 0x17:  // ETB: DeviceControl {byte}, skip 0 when it refuses ETB
-            unknown();
+        case 0x17: {
+            // Refused unless the ETB setting allows it: then a byte of its own.
+            DeviceControl::InitializeData record = {byte};
+            try {
+                start(d_deviceControlCommand, record);
+            } catch (ICommand::CommandException) {
+                skip(0);
+            }
             break;
-        case 0x18:  // CAN: DeviceControl {byte}
-            unknown();
+        }
+        case 0x18: {
+            DeviceControl::InitializeData record = {byte};
+            start(d_deviceControlCommand, record);
             break;
-        case 0x19:  // EM: PeripheralDrive {emCmd}
-        case 0x1A:  // SUB: PeripheralDrive {subCmd}
-        case 0x1C:  // FS: PeripheralDrive {fsCmd}
-            unknown();
+        }
+        case 0x19:
+            startPeripheralDrive(PeripheralDrive::emCmd);
+            break;
+        case 0x1A:
+            startPeripheralDrive(PeripheralDrive::subCmd);
+            break;
+        case 0x1C:
+            startPeripheralDrive(PeripheralDrive::fsCmd);
             break;
         case 0x1B:
             enter(esc);
@@ -361,8 +384,8 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         case 0x06:
             enter(esc_ack);
             break;
-        case 0x07:  // PeripheralDrive {escBelCmd}
-            unknown();
+        case 0x07:
+            startPeripheralDrive(PeripheralDrive::escBelCmd);
             break;
         case 0x0E:
         case 0x14:
@@ -469,9 +492,11 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         }
         case 'I':
         case 'J':
-        case 'a':  // PaperFeed {byte}
-            unknown();
+        case 'a': {
+            PaperFeed::InitializeData record = {byte};
+            start(d_paperFeedCommand, record);
             break;
+        }
         case 'K':
         case 'L':
         case 'X':
@@ -493,15 +518,21 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
         case 'b':  // the Barcode pool {getColorState}; busy slot: skipToRecordSeparator()
             unknown();
             break;
-        case 'd':  // PaperCut
-            unknown();
+        case 'd': {
+            PaperCut::InitializeData record;
+            start(d_paperCutCommand, record);
             break;
-        case 'e':  // PanelSwitchEnable
-            unknown();
+        }
+        case 'e': {
+            PanelSwitchEnable::InitializeData record;
+            start(d_panelSwitchEnableCommand, record);
             break;
-        case '?':  // DeviceControl {'?'}
-            unknown();
+        }
+        case '?': {
+            DeviceControl::InitializeData record = {byte};
+            start(d_deviceControlCommand, record);
             break;
+        }
         case '@': {
             Initializer::InitializeData record;
             start(d_initializerCommand, record);
@@ -529,8 +560,8 @@ void VeskLineModeParser::scan_ESC_GS_Commands(const AutoRefCounted<IBinaryDataBl
                                               uint32_t idx) {
     const uint8_t byte = data->getByte(idx);
     switch (byte) {
-        case 0x07:  // PeripheralDrive {escGsBelCmd}
-            unknown();
+        case 0x07:
+            startPeripheralDrive(PeripheralDrive::escGsBelCmd);
             break;
         case 0x18: {
             IgnoreBytes::InitializeData record;
@@ -543,9 +574,11 @@ void VeskLineModeParser::scan_ESC_GS_Commands(const AutoRefCounted<IBinaryDataBl
         case 0x19:
             enter(esc_gs_em);
             break;
-        case '#':  // DeviceControl {'#'}
-            unknown();
+        case '#': {
+            DeviceControl::InitializeData record = {byte};
+            start(d_deviceControlCommand, record);
             break;
+        }
         case '=':
         case 't': {
             CharacterSet::InitializeData record;
@@ -579,9 +612,11 @@ void VeskLineModeParser::scan_ESC_GS_Commands(const AutoRefCounted<IBinaryDataBl
 void VeskLineModeParser::scan_ESC_GS_EM_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                                  uint32_t idx) {
     switch (data->getByte(idx)) {
-        case 0x11:  // PeripheralDrive {escGsEmDc1cmd}
-        case 0x12:  // PeripheralDrive {escGsEmDc2cmd}
-            unknown();
+        case 0x11:
+            startPeripheralDrive(PeripheralDrive::escGsEmDc1cmd);
+            break;
+        case 0x12:
+            startPeripheralDrive(PeripheralDrive::escGsEmDc2cmd);
             break;
         default:
             drop();
@@ -668,18 +703,26 @@ void VeskLineModeParser::scan_ESC_FS_Commands(const AutoRefCounted<IBinaryDataBl
 
 void VeskLineModeParser::scan_ESC_RS_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                               uint32_t idx) {
-    switch (data->getByte(idx)) {
-        case 'a':  // Status {'a'}, which refuses it: the introducer alone, no effect
-            skip(0);
+    const uint8_t byte = data->getByte(idx);
+    switch (byte) {
+        case 'a': {
+            // Refused by Status: the introducer alone, no effect.
+            Status::InitializeData record = {byte};
+            start(d_statusCommand, record);
             break;
+        }
         case 'd':
-        case 'r':  // EngineControl {byte}
-            unknown();
+        case 'r': {
+            EngineControl::InitializeData record = {byte};
+            start(d_engineControlCommand, record);
             break;
+        }
         case 'C':
-        case 'c':  // Color {byte}
-            unknown();
+        case 'c': {
+            Color::InitializeData record = {byte};
+            start(d_colorCommand, record);
             break;
+        }
         case 'F': {
             CharacterSet::InitializeData record;
             record.d_command = 'F';
@@ -696,9 +739,11 @@ void VeskLineModeParser::scan_ESC_RS_Commands(const AutoRefCounted<IBinaryDataBl
 void VeskLineModeParser::scan_ESC_ACK_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                                uint32_t idx) {
     switch (data->getByte(idx)) {
-        case 0x01:  // Status {byte}
-            unknown();
+        case 0x01: {
+            Status::InitializeData record = {0x01};
+            start(d_statusCommand, record);
             break;
+        }
         default:
             drop();
             break;

@@ -119,6 +119,8 @@ private:
     // treatment of an introducer whose command object is not wired in.
     void unknown();
     void startCharacter(uint8_t byte);
+    // Starts the PeripheralDrive object with a PeripheralDrive::Command.
+    void startPeripheralDrive(uint32_t command);
 
     mutable uint32_t d_refCount;
     AutoRefCounted<IPageController> d_pageController;

@@ -99,6 +99,9 @@ AutoRefCounted<IHurvelVector> emulate(const AutoRefCounted<ITolvane>& emulator,
 
 TEST(InterpPluginTest, TextRunsThroughTheCoreIntoPrinterOutput) {
     AutoRefCounted<ITolvane> emulator = pipeline(interp::Settings());
+    // The first call after the initialise also carries the print engine's
+    // preparatory actions; a NUL alone takes them.
+    output(emulate(emulator, std::string(1, '\0')));
     const std::vector<std::string> text = output(emulate(emulator, "AB\x1B" "E\x1B-1CD\n"));
     // The converter's preamble, then the line's raster and its feed.
     ASSERT_GE(text.size(), 6u);
