@@ -1,0 +1,54 @@
+// The default configuration: it loads as an XML set, names the plug-ins and
+// settings the demo relies on with their exact texts, and initialises the
+// pipeline with the real plug-ins.
+#include "e2e_support.h"
+
+#include <veskora/configuration/IConfigurationSet.h>
+#include <veskora/configuration/IConfigurationSetFactory.h>
+#include <veskora/configuration/ISetting.h>
+#include <veskora/tolvane/TolvaneExports.h>
+
+#include <gtest/gtest.h>
+
+using com::veskora::AutoRefCounted;
+using com::veskora::configuration::IConfigurationSet;
+using com::veskora::configuration::ISetting;
+
+namespace {
+
+TEST(DefaultConfigurationTest, HoldsTheDemoSettingsAsTexts) {
+    AutoRefCounted<IConfigurationSet> set =
+        getConfigurationSetFactory()->createConfigurationSet("XMLConfigurationSet");
+    ASSERT_NO_THROW(set->load(VESKORA_DEFAULT_CONFIG));
+    const struct {
+        const char* key;
+        const char* text;
+    } settings[] = {
+        {"Tolvane/Source Emulator Plugin Path", "Ambrel"},
+        {"Tolvane/Target Converter Plugin Path", "Pravon"},
+        {"Pravon/Emulation", "modifiedVeskRasterMode"},
+        {"Ambrel/Defaults/Printable Width", "72mm"},
+        {"Ambrel/Defaults/Max Printable Width", "72mm"},
+    };
+    for (const auto& expected : settings) {
+        SCOPED_TRACE(expected.key);
+        AutoRefCounted<const ISetting> setting;
+        ASSERT_NO_THROW(setting = set->retrieveLockedSetting(expected.key));
+        ASSERT_EQ(ISetting::stringType, setting->getType());
+        const std::string* text = 0;
+        setting->getValue(&text);
+        EXPECT_EQ(expected.text, *text);
+    }
+    EXPECT_EQ(sizeof settings / sizeof settings[0], set->getSettingCount());
+}
+
+TEST(DefaultConfigurationTest, InitialisesThePipeline) {
+    void* emulator = Tolvane_create();
+    ASSERT_TRUE(emulator != 0);
+    EXPECT_EQ(1u, Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, VESKORA_PLUGIN_DIR));
+    // Without the plug-ins the same file fails to initialise.
+    EXPECT_EQ(0u, Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, "/nonexistent"));
+    Tolvane_release(emulator);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Helpers of the end-to-end tests: files, the sample host and the preview run
+// as programs, and the printer stream read as commands.
+#ifndef VESKORA_E2E_SUPPORT_H
+#define VESKORA_E2E_SUPPORT_H
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Paths of the build and the source tree.
+std::string samplePath(const std::string& name);    // <build>/samples/<name>.bin
+std::string expectedPath(const std::string& name);  // tests/e2e/expected/<name>
+std::string scratchPath(const std::string& name);   // a file in this test's own directory
+
+std::string readFile(const std::string& path);      // empty when it cannot be read
+void writeFile(const std::string& path, const std::string& bytes);
+
+// Runs the sample host with the default configuration; its exit status.
+int emulate(const std::vector<std::string>& inputs, const std::string& output,
+            bool split = false);
+
+// Runs the preview on a stream, writing prefix-1.png, ...; its exit status.
+int preview(const std::string& stream, const std::string& prefix);
+
+// The stream's bytes without the preamble that opens the output of every
+// emulate call; empty, with a test failure, when the stream does not read.
+std::string withoutPreambles(const std::string& stream);
+
+}  // namespace e2e
+
+#endif
