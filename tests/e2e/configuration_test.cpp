@@ -1,6 +1,7 @@
 // The default configuration: it loads as an XML set, names the plug-ins and
-// settings the demo relies on with their exact texts, and initialises the
-// pipeline with the real plug-ins.
+// settings the demo relies on with their exact texts, spells out printer
+// defaults that change nothing, and initialises the pipeline with the real
+// plug-ins.
 #include "e2e_support.h"
 
 #include <veskora/configuration/IConfigurationSet.h>
@@ -39,7 +40,39 @@ TEST(DefaultConfigurationTest, HoldsTheDemoSettingsAsTexts) {
         setting->getValue(&text);
         EXPECT_EQ(expected.text, *text);
     }
-    EXPECT_EQ(sizeof settings / sizeof settings[0], set->getSettingCount());
+    // Every printer default is a text.
+    const std::string* path = 0;
+    uint32_t i = 0;
+    for (;; ++i) {
+        AutoRefCounted<const ISetting> setting;
+        try {
+            setting = set->retrieveLockedSettingByIndex("Ambrel/Defaults/", i, &path);
+        } catch (IConfigurationSet::ConfigurationSetException) {
+            break;
+        }
+        EXPECT_EQ(ISetting::stringType, setting->getType()) << *path;
+    }
+    EXPECT_GE(i, 19u);
+}
+
+TEST(DefaultConfigurationTest, SpelledOutDefaultsArePowerOnValues) {
+    // The same receipt with only the settings that differ from the printer's
+    // own defaults prints the same stream.
+    const std::string minimal = e2e::scratchPath("minimal.xml");
+    e2e::writeFile(minimal,
+                   "<configuration><Tolvane>"
+                   "<setting name=\"Source Emulator Plugin Path\" type=\"string\">Ambrel</setting>"
+                   "<setting name=\"Target Converter Plugin Path\" type=\"string\">Pravon</setting>"
+                   "</Tolvane><Pravon>"
+                   "<setting name=\"Emulation\" type=\"string\">modifiedVeskRasterMode</setting>"
+                   "</Pravon></configuration>");
+    const std::string withDefaults = e2e::scratchPath("defaults.prn");
+    const std::string withMinimal = e2e::scratchPath("minimal.prn");
+    ASSERT_EQ(0, e2e::emulate({e2e::samplePath("receipt")}, withDefaults));
+    ASSERT_EQ(0, e2e::emulate({e2e::samplePath("receipt")}, withMinimal, false, minimal));
+    const std::string expected = e2e::readFile(withMinimal);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(expected == e2e::readFile(withDefaults));
 }
 
 TEST(DefaultConfigurationTest, InitialisesThePipeline) {

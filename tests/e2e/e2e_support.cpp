@@ -77,10 +77,11 @@ void writeFile(const std::string& path, const std::string& bytes) {
     ASSERT_TRUE(file.good()) << "cannot write " << path;
 }
 
-int emulate(const std::vector<std::string>& inputs, const std::string& output, bool split) {
+int emulate(const std::vector<std::string>& inputs, const std::string& output, bool split,
+            const std::string& config) {
     std::string command = quote(E2E_EMULATE) + " -o " + quote(output);
     if (split) command += " --split";
-    command += " " + quote(VESKORA_DEFAULT_CONFIG) + " " + quote(VESKORA_PLUGIN_DIR);
+    command += " " + quote(config) + " " + quote(VESKORA_PLUGIN_DIR);
     for (const std::string& input : inputs) command += " " + quote(input);
     return run(command);
 }

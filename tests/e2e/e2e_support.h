@@ -16,9 +16,10 @@ std::string scratchPath(const std::string& name);   // a file in this test's own
 std::string readFile(const std::string& path);      // empty when it cannot be read
 void writeFile(const std::string& path, const std::string& bytes);
 
-// Runs the sample host with the default configuration; its exit status.
+// Runs the sample host with the default configuration (or another); its exit
+// status.
 int emulate(const std::vector<std::string>& inputs, const std::string& output,
-            bool split = false);
+            bool split = false, const std::string& config = VESKORA_DEFAULT_CONFIG);
 
 // Runs the preview on a stream, writing prefix-1.png, ...; its exit status.
 int preview(const std::string& stream, const std::string& prefix);

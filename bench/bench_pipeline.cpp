@@ -1,0 +1,125 @@
+// The whole pipeline as a host sees it: one emulator with the default
+// configuration and the real plug-ins, one Tolvane_emulate call per receipt,
+// the output blocks walked and every handle released. Reports receipts per
+// second, input and output bytes per second, and the resident memory before
+// and after 10,000 jobs (it must stay flat).
+#include <benchmark/benchmark.h>
+
+#include <veskora/hurvel/HurvelExports.h>
+#include <veskora/tolvane/TolvaneExports.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string sample(const char* name) {
+    const std::string path = std::string(VESKORA_SAMPLES_DIR) + "/" + name + ".bin";
+    std::ifstream file(path.c_str(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        std::fprintf(stderr, "bench_pipeline: no sample %s (build the samples target)\n",
+                     path.c_str());
+        std::exit(1);
+    }
+    return bytes;
+}
+
+void* newEmulator() {
+    void* emulator = Tolvane_create();
+    if (!emulator ||
+        !Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, VESKORA_PLUGIN_DIR)) {
+        std::fprintf(stderr, "bench_pipeline: the default configuration does not initialise\n");
+        std::exit(1);
+    }
+    return emulator;
+}
+
+// One job: emulate the receipt, walk the output as a host that sends it
+// would, release everything; the number of output bytes.
+size_t job(void* emulator, const std::string& input) {
+    void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
+                                   uint32_t(input.size()));
+    if (!result) {
+        std::fprintf(stderr, "bench_pipeline: a receipt gave no output\n");
+        std::exit(1);
+    }
+    size_t bytes = 0;
+    const size_t size = HurvelVector_getSize(result);
+    for (size_t i = 0; i < size; ++i) {
+        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
+        if (!data) continue;
+        void* block = TargetOutputData_getBinaryDataBlock(data);
+        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
+        for (uint32_t s = 0; s < segments; ++s) {
+            uint32_t length = 0;
+            const unsigned char* segment = BinaryDataBlock_getDataBuffer(block, s, &length);
+            benchmark::DoNotOptimize(segment);
+            bytes += length;
+        }
+        BinaryDataBlock_release(block);
+        TargetOutputData_release(data);
+    }
+    HurvelVector_release(result);
+    return bytes;
+}
+
+void receipts(benchmark::State& state, const char* name) {
+    const std::string input = sample(name);
+    void* emulator = newEmulator();
+    size_t output = 0;
+    for (auto _ : state) output += job(emulator, input);
+    Tolvane_release(emulator);
+    const double jobs = double(state.iterations());
+    state.counters["receipts/s"] = benchmark::Counter(jobs, benchmark::Counter::kIsRate);
+    state.counters["input_MB/s"] =
+        benchmark::Counter(jobs * double(input.size()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["output_MB/s"] =
+        benchmark::Counter(double(output) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["output_bytes"] = double(output) / jobs;
+}
+
+void sampleReceipt(benchmark::State& state) { receipts(state, "receipt"); }
+BENCHMARK(sampleReceipt)->Unit(benchmark::kMicrosecond);
+
+void longReceipt(benchmark::State& state) { receipts(state, "long_receipt"); }
+BENCHMARK(longReceipt)->Unit(benchmark::kMicrosecond);
+
+// A field of /proc/self/status in kB (VmRSS, VmHWM).
+double statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':') {
+            return std::atof(line.c_str() + length + 1);
+        }
+    }
+    return 0;
+}
+
+// 10,000 jobs on one emulator, alternating the two receipts: the resident
+// set after the first 100 and after all of them, and the peak.
+void memoryOver10000Jobs(benchmark::State& state) {
+    const std::string inputs[2] = {sample("receipt"), sample("long_receipt")};
+    for (auto _ : state) {
+        void* emulator = newEmulator();
+        for (int i = 0; i < 100; ++i) job(emulator, inputs[i & 1]);
+        const double before = statusKiB("VmRSS");
+        for (int i = 100; i < 10000; ++i) job(emulator, inputs[i & 1]);
+        const double after = statusKiB("VmRSS");
+        Tolvane_release(emulator);
+        state.counters["rss_before_KiB"] = before;
+        state.counters["rss_after_KiB"] = after;
+        state.counters["rss_peak_KiB"] = statusKiB("VmHWM");
+    }
+}
+BENCHMARK(memoryOver10000Jobs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
