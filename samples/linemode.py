@@ -31,6 +31,16 @@ def inverted(on):
     return ESC + (b"4" if on else b"5")
 
 
+def colour_mode(mode):
+    """ESC RS C: 0 single colour, 1 two colours."""
+    return ESC + b"\x1e" + b"C" + bytes([mode])
+
+
+def colour(alternate):
+    """ESC RS c: black, or the alternate colour (in a two-colour mode)."""
+    return ESC + b"\x1e" + b"c" + bytes([1 if alternate else 0])
+
+
 def tabs(*columns):
     """ESC D: horizontal tabs at these character columns."""
     return ESC + b"D" + bytes(columns) + b"\x00"

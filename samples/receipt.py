@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The sample receipt: a double-size header, aligned columns, emphasised,
-underlined and inverted lines, a code page switch, and a cut."""
+underlined and inverted lines, a line in the alternate colour, a code page
+switch, and a cut."""
 import sys
 
-from linemode import (align, code_page, cut, emphasis, feed_lines, initialize, inverted,
-                      magnify, tabs, text, underline, write, HT, LF)
+from linemode import (align, code_page, colour, colour_mode, cut, emphasis, feed_lines,
+                      initialize, inverted, magnify, tabs, text, underline, write, HT, LF)
 
 ITEMS = [("Coffee", 2, "3.20"), ("Croissant", 1, "2.10"), ("Orange juice", 1, "3.60")]
 
@@ -24,6 +25,9 @@ def receipt():
     out += emphasis(True) + text("TOTAL" + "11.10".rjust(43)) + emphasis(False)
     out += underline(True) + text("Paid by card") + underline(False)
     out += align(1) + inverted(True) + text(" THANK YOU ") + inverted(False)
+    # Two colours: black and red in one line.
+    out += colour_mode(1) + b"Points: " + colour(True) + b"+120" + colour(False) + LF
+    out += colour_mode(0)
     # The same word in two code pages: e acute is 0x82 in 437 and 0xE9 in 1252.
     out += code_page(1) + b"Caf\x82 437  \xc4\xc4\xb4\xc3\xc4\xc4" + LF
     out += code_page(32) + b"Caf\xe9 1252" + LF

@@ -42,6 +42,7 @@ TEST(SplitInputTest, SampleHostOverPiecesCutMidCommand) {
         inside(receipt, "\x1b\x1d" "a", 2),        // after ESC GS
         inside(receipt, "\x1b" "D", 3),            // inside the tab list
         inside(receipt, "\x1b" "E", 1),            // after ESC of emphasis
+        inside(receipt, "\x1b\x1e" "c", 2),        // after ESC RS of the colour
         inside(receipt, "\x1b\x1d" "t", 3),        // before the code page number
         inside(receipt, "\x1b" "d", 2),            // before the cut's parameter
     };
