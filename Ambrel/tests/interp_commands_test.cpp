@@ -2,12 +2,16 @@
 // rules, and their effect on the page controller's records.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "Character.h"
 #include "CharacterMagnifier.h"
 #include "CharacterModifier.h"
 #include "CharacterSpacer.h"
 #include "IgnoreBytes.h"
 #include "Initializer.h"
 #include "LF.h"
+#include "PageController.h"
 #include "interp_support.h"
 
 using namespace com::veskora;
@@ -264,6 +268,86 @@ TEST(InterpCommandTest, InversionCommandsSelectColourInDotPrinterTwoColourMode) 
     twoColour.run("\x1B" "4");
     EXPECT_EQ(IPageController::blackColorState, pc->getColorState());
     EXPECT_TRUE(pc->getCharacterAttributes().d_inverted);
+}
+
+// A one-byte command whose effect fails the first time it runs.
+class FailingOnce : public Command {
+public:
+    struct InitializeData {
+        uint8_t d_command;
+    };
+
+    void setCommandData(const void* data, uint32_t length) override {
+        beginOccurrence(data, length, sizeof(InitializeData));
+        setHeader(static_cast<const InitializeData*>(data)->d_command);
+        expectParameters(0);
+    }
+
+    uint32_t d_performed = 0;
+
+protected:
+    void perform(AutoRefCounted<IPageController>, AutoRefCounted<IDravikVector>) override {
+        if (d_performed++ == 0) throw std::runtime_error("effect failed");
+    }
+};
+
+// A page controller that refuses new character attributes and renderables.
+class RefusingPageController : public PageController {
+public:
+    void setCharacterAttributes(const CharacterAttributes&) override {
+        throw std::runtime_error("attributes refused");
+    }
+    void addRenderable(AutoRefCounted<IRenderable>, AutoRefCounted<IDravikVector>) override {
+        throw std::runtime_error("renderable refused");
+    }
+};
+
+TEST(InterpCommandTest, FailedEffectLeavesTheCommandReset) {
+    FailingOnce* failing = new FailingOnce;
+    AutoRefCounted<ICommand> command(failing);
+    const FailingOnce::InitializeData record = {0x07};
+    command->setCommandData(&record, sizeof(record));
+    ASSERT_EQ(ICommand::completedState, command->getCommandState());
+    EXPECT_THROW(command->executeCommand(AutoRefCounted<IPageController>(),
+                                         AutoRefCounted<IDravikVector>()),
+                 std::runtime_error);
+    EXPECT_EQ(ICommand::resetState, command->getCommandState());
+
+    // The next occurrence starts and runs as usual.
+    command->setCommandData(&record, sizeof(record));
+    EXPECT_EQ(ICommand::completedState, command->getCommandState());
+    command->executeCommand(AutoRefCounted<IPageController>(), AutoRefCounted<IDravikVector>());
+    EXPECT_EQ(ICommand::resetState, command->getCommandState());
+    EXPECT_EQ(2u, failing->d_performed);
+}
+
+TEST(InterpCommandTest, PageControllerErrorLeavesTheCommandReset) {
+    AutoRefCounted<IPageController> refusing(new RefusingPageController);
+    AutoRefCounted<IDravikVector> actions = getDravikFactory()->createDravikVector();
+
+    AutoRefCounted<ICommand> spacer(new CharacterSpacer);
+    const CharacterSpacer::InitializeData record = {'M'};
+    spacer->setCommandData(&record, sizeof(record));
+    ASSERT_EQ(ICommand::completedState, spacer->getCommandState());
+    EXPECT_THROW(spacer->executeCommand(refusing, actions), std::runtime_error);
+    EXPECT_EQ(ICommand::resetState, spacer->getCommandState());
+    spacer->setCommandData(&record, sizeof(record));
+    EXPECT_EQ(ICommand::completedState, spacer->getCommandState());
+
+    // A character the page controller does not take is not left held either.
+    refusing->setConfiguration(interp::emptySet(), interp::emptySet());
+    refusing->initialize();
+    AutoRefCounted<ICommand> character(new Character);
+    Character::InitializeData glyph;
+    glyph.d_charIndex = 'A';
+    glyph.d_codePage = refusing->getCodePage();
+    glyph.d_attributes = refusing->getCharacterAttributes();
+    glyph.d_colorState = refusing->getColorState();
+    character->setCommandData(&glyph, sizeof(glyph));
+    ASSERT_EQ(ICommand::completedState, character->getCommandState());
+    EXPECT_THROW(character->executeCommand(refusing, actions), std::runtime_error);
+    EXPECT_EQ(ICommand::resetState, character->getCommandState());
+    EXPECT_EQ(0u, actions->getSize());
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ CharacterSet::CharacterSet()
 
 CharacterSet::~CharacterSet() {}
 
-void CharacterSet::checkStarted() const {
-    if (d_state == resetState || d_state == abortedState) throw notInitializedException;
-}
-
 const uint8_t* CharacterSet::getCommandHeader(uint32_t* headerLength) const {
     checkStarted();
     return Command::getCommandHeader(headerLength);
@@ -122,15 +118,8 @@ uint32_t CharacterSet::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, u
 
 void CharacterSet::executeCommand(AutoRefCounted<IPageController> pageController,
                                   AutoRefCounted<dravik::IDravikVector> resultStore) {
-    if (d_state != completedState) throw notCompletedException;
-    try {
-        Command::executeCommand(pageController, resultStore);
-    } catch (...) {
-        // A failed save must not leave the object held: the next character
-        // set command would find it busy.
-        reset();
-        throw;
-    }
+    checkCompleted();
+    Command::executeCommand(pageController, resultStore);
 }
 
 void CharacterSet::takeParameter(uint32_t position, uint8_t byte) {

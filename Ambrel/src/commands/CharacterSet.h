@@ -48,8 +48,8 @@ public:
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
     uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
-    // An error of the code page (the blank code page save) passes on after
-    // the command is reset.
+    // notCompletedException but in completedState; an error of the code page
+    // (the blank code page save) passes on after the command is reset.
     void executeCommand(AutoRefCounted<IPageController> pageController,
                         AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
@@ -61,8 +61,6 @@ protected:
                  AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
 private:
-    // resetState and abortedState -> notInitializedException.
-    void checkStarted() const;
     void takeDownloadParameter(uint32_t position, uint8_t byte);
     void takeBlankCodePageParameter(uint32_t position, uint8_t byte);
     void storeBlankCodePage(ICodePage& codePage);

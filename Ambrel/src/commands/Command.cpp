@@ -101,8 +101,15 @@ uint32_t Command::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32
 void Command::executeCommand(AutoRefCounted<IPageController> pageController,
                              AutoRefCounted<dravik::IDravikVector> resultStore) {
     checkExecutable();
-    perform(pageController, resultStore);
-    reset();
+    try {
+        perform(pageController, resultStore);
+    } catch (...) {
+        // A failed effect must not leave the object held: every later
+        // occurrence would find it busy.
+        reset();
+        throw;
+    }
+    if (!heldAfterPerform()) reset();
 }
 
 int32_t Command::choiceParameter(uint8_t byte, uint32_t count) {
@@ -151,6 +158,14 @@ void Command::checkExecutable() const {
     if (d_state != completedState) throw notCompletedException;
 }
 
+void Command::checkStarted() const {
+    if (d_state == resetState || d_state == abortedState) throw notInitializedException;
+}
+
+void Command::checkCompleted() const {
+    if (d_state != completedState) throw notCompletedException;
+}
+
 void Command::beginOccurrence(const void* data, uint32_t length, uint32_t recordSize) {
     if (d_state != resetState) throw notResetException;
     if (!data || length != recordSize) throw badDataException;
@@ -196,6 +211,8 @@ void Command::takeParameter(uint32_t, uint8_t) {}
 bool Command::parametersComplete() { return true; }
 
 void Command::perform(AutoRefCounted<IPageController>, AutoRefCounted<dravik::IDravikVector>) {}
+
+bool Command::heldAfterPerform() const { return false; }
 
 }  // namespace ambrel
 }  // namespace veskora

@@ -11,8 +11,11 @@
 // agrees and no refusal is pending. A class refuses a byte with refuse() (the
 // command ends at that byte) or refuseLater() (the remaining bytes are still
 // taken, then the command ends aborted). executeCommand checks the state,
-// calls perform and resets. A class that is also a renderable overrides
-// addRef and release to forward to this base.
+// calls perform and resets, also when perform throws (then the error passes
+// on), so that a failed effect never leaves the object held. A renderable
+// that perform hands to the page controller answers true from
+// heldAfterPerform: it stays completed until it is drawn, which resets it;
+// it overrides addRef and release to forward to this base.
 #ifndef AMBREL_COMMANDS_COMMAND_H
 #define AMBREL_COMMANDS_COMMAND_H
 
@@ -74,6 +77,11 @@ protected:
     void checkActive() const;
     // abortedState -> commandAbortedException; otherwise not completed -> notCompletedException.
     void checkExecutable() const;
+    // For the classes that treat an aborted occurrence as never started:
+    // resetState and abortedState -> notInitializedException.
+    void checkStarted() const;
+    // Every state but completedState -> notCompletedException.
+    void checkCompleted() const;
     // Not resetState -> notResetException; null data or length other than
     // recordSize -> badDataException.
     void beginOccurrence(const void* data, uint32_t length, uint32_t recordSize);
@@ -100,6 +108,9 @@ protected:
     // The effect of a completed occurrence; the default does nothing.
     virtual void perform(AutoRefCounted<IPageController> pageController,
                          AutoRefCounted<dravik::IDravikVector> resultStore);
+    // True when a perform that returns leaves the object to be reset by
+    // someone else (the drawing of a renderable); the default is false.
+    virtual bool heldAfterPerform() const;
 
     mutable uint32_t d_refCount;
     CommandState d_state;

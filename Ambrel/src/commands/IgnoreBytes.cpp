@@ -1,5 +1,7 @@
 #include "IgnoreBytes.h"
 
+#include "IPageController.h"
+
 namespace com {
 namespace veskora {
 namespace ambrel {
@@ -12,10 +14,6 @@ IgnoreBytes::IgnoreBytes()
       d_terminated(false) {}
 
 IgnoreBytes::~IgnoreBytes() {}
-
-void IgnoreBytes::checkStarted() const {
-    if (d_state == resetState || d_state == abortedState) throw notInitializedException;
-}
 
 ICommand::CommandType IgnoreBytes::getCommandType() const {
     checkStarted();
@@ -130,10 +128,10 @@ uint32_t IgnoreBytes::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, ui
     return taken;
 }
 
-void IgnoreBytes::executeCommand(AutoRefCounted<IPageController>,
-                                 AutoRefCounted<dravik::IDravikVector>) {
-    if (d_state != completedState) throw notCompletedException;
-    reset();
+void IgnoreBytes::executeCommand(AutoRefCounted<IPageController> pageController,
+                                 AutoRefCounted<dravik::IDravikVector> resultStore) {
+    checkCompleted();
+    Command::executeCommand(pageController, resultStore);
 }
 
 }  // namespace ambrel

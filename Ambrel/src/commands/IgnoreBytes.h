@@ -35,14 +35,13 @@ public:
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
     uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
+    // notCompletedException but in completedState.
     void executeCommand(AutoRefCounted<IPageController> pageController,
                         AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~IgnoreBytes();
 
 private:
-    void checkStarted() const;
-
     IgnoreType d_ignoreType;
     bool d_paramN1Received;
     uint32_t d_ignoreCount;

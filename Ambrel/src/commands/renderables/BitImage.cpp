@@ -238,22 +238,18 @@ void BitImage::takeParameter(uint32_t position, uint8_t byte) {
     if (target < d_keptLength && target < d_maxDataLength) d_data[target] = byte;
 }
 
-void BitImage::executeCommand(AutoRefCounted<IPageController> pageController,
-                              AutoRefCounted<dravik::IDravikVector> resultStore) {
-    checkExecutable();
+void BitImage::perform(AutoRefCounted<IPageController> pageController,
+                       AutoRefCounted<dravik::IDravikVector> resultStore) {
     if (!pageController) {
+        // Nothing will draw it: free the object for the next image.
         reset();
         return;
     }
-    try {
-        pageController->addRenderable(make_autorefcounted_this<IRenderable>(this), resultStore);
-    } catch (...) {
-        // Not drawn: free the object for the next image.
-        reset();
-        throw;
-    }
     // The print line draws a fixed-position image at once, which resets it.
+    pageController->addRenderable(make_autorefcounted_this<IRenderable>(this), resultStore);
 }
+
+bool BitImage::heldAfterPerform() const { return true; }
 
 }  // namespace ambrel
 }  // namespace veskora

@@ -61,14 +61,17 @@ public:
     void reset() override;
     // Without a data buffer every command is refused.
     void setCommandData(const void* data, uint32_t length) override;
-    // Hands the image to the page controller, which draws it at once.
-    void executeCommand(AutoRefCounted<IPageController> pageController,
-                        AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~BitImage();
 
 protected:
     void takeParameter(uint32_t position, uint8_t byte) override;
+    // Hands the image to the page controller, which draws it at once; without
+    // one the image is reset.
+    void perform(AutoRefCounted<IPageController> pageController,
+                 AutoRefCounted<dravik::IDravikVector> resultStore) override;
+    // Reset by its drawing.
+    bool heldAfterPerform() const override;
 
 private:
     static bool readBoolSetting(const AutoRefCounted<configuration::IConfigurationSet>& config,

@@ -119,10 +119,6 @@ void Character::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWind
     reset();
 }
 
-void Character::checkStarted() const {
-    if (d_state == resetState || d_state == abortedState) throw notInitializedException;
-}
-
 const uint8_t* Character::getCommandHeader(uint32_t* headerLength) const {
     checkStarted();
     return Command::getCommandHeader(headerLength);
@@ -237,10 +233,17 @@ uint32_t Character::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint
 
 void Character::executeCommand(AutoRefCounted<IPageController> pageController,
                                AutoRefCounted<dravik::IDravikVector> resultStore) {
-    if (d_state != completedState) throw notCompletedException;
+    checkCompleted();
+    Command::executeCommand(pageController, resultStore);
+}
+
+void Character::perform(AutoRefCounted<IPageController> pageController,
+                        AutoRefCounted<dravik::IDravikVector> resultStore) {
     if (!pageController) return;
     pageController->addRenderable(make_autorefcounted_this<IRenderable>(this), resultStore);
 }
+
+bool Character::heldAfterPerform() const { return true; }
 
 }  // namespace ambrel
 }  // namespace veskora

@@ -6,7 +6,8 @@
 // the glyph with its left and right spaces, magnified; drawing applies
 // emphasis, underline, upperline and inversion, except to block-graphic
 // glyphs. Executing hands the character to the page controller; it stays
-// completed until the print line renders it, which resets it.
+// completed until the print line renders it, which resets it (an error of
+// the page controller passes on after the character is reset).
 #ifndef AMBREL_COMMANDS_RENDERABLES_CHARACTER_H
 #define AMBREL_COMMANDS_RENDERABLES_CHARACTER_H
 
@@ -58,14 +59,20 @@ public:
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
     uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
+    // notCompletedException but in completedState.
     void executeCommand(AutoRefCounted<IPageController> pageController,
                         AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~Character();
 
+protected:
+    // Hands the character to the page controller; nothing without one.
+    void perform(AutoRefCounted<IPageController> pageController,
+                 AutoRefCounted<dravik::IDravikVector> resultStore) override;
+    // Reset by its drawing.
+    bool heldAfterPerform() const override;
+
 private:
-    // resetState and abortedState -> notInitializedException.
-    void checkStarted() const;
     void measureSingleByte();
     void clearCharacter();
 
