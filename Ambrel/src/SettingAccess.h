@@ -24,6 +24,8 @@ class SettingAccess {
 public:
     static bool readText(const AutoRefCounted<configuration::IConfigurationSet>& config,
                          const std::string& key, std::string* value);
+    static bool readBool(const AutoRefCounted<configuration::IConfigurationSet>& config,
+                         const std::string& key, bool* value);
     static bool readUInt32(const AutoRefCounted<configuration::IConfigurationSet>& config,
                            const std::string& key, uint32_t* value);
     // Copies the binary value into out when it is exactly length bytes long.

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <veskora/configuration/ISetting.h>
-
 #include "IPageController.h"
 
 namespace com {
@@ -11,7 +9,6 @@ namespace veskora {
 namespace ambrel {
 
 using configuration::IConfigurationSet;
-using configuration::ISetting;
 
 Command::Command()
     : d_refCount(1),
@@ -128,24 +125,6 @@ int32_t Command::hexChoiceParameter(uint8_t byte, uint32_t count) {
 
 uint32_t Command::twoByteNumber(uint8_t low, uint8_t high) {
     return static_cast<uint32_t>(low) + 256u * high;
-}
-
-bool Command::readTextSetting(const AutoRefCounted<IConfigurationSet>& config,
-                              const std::string& key, std::string* value) {
-    if (!config || !value) return false;
-    try {
-        AutoRefCounted<const ISetting> setting = config->retrieveLockedSetting(key);
-        if (!setting || setting->getType() != ISetting::stringType) return false;
-        const std::string* text = 0;
-        setting->getValue(&text);
-        if (!text) return false;
-        *value = *text;
-        return true;
-    } catch (IConfigurationSet::ConfigurationSetException) {
-        return false;
-    } catch (ISetting::SettingException) {
-        return false;
-    }
 }
 
 void Command::checkActive() const {

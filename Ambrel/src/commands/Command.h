@@ -65,10 +65,6 @@ public:
     static int32_t hexChoiceParameter(uint8_t byte, uint32_t count);
     // A two-byte number, low byte first.
     static uint32_t twoByteNumber(uint8_t low, uint8_t high);
-    // The text of the setting at key; false (value untouched) when the set is
-    // empty, the setting is missing or it is not text.
-    static bool readTextSetting(const AutoRefCounted<configuration::IConfigurationSet>& config,
-                                const std::string& key, std::string* value);
 
 protected:
     Command();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "IPageController.h"
+#include "SettingAccess.h"
 
 namespace com {
 namespace veskora {
@@ -25,10 +26,10 @@ void LF::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> syste
 
 void LF::initialize() {
     std::string treatment;
-    d_ignoreCRCode =
-        !(readTextSetting(d_systemConfig, "Ambrel/Defaults/Carriage Return Code Treatment",
-                          &treatment) &&
-          treatment == "execute line feed");
+    d_ignoreCRCode = !(SettingAccess::readText(d_systemConfig,
+                                               "Ambrel/Defaults/Carriage Return Code Treatment",
+                                               &treatment) &&
+                       treatment == "execute line feed");
 }
 
 void LF::reset() {

@@ -4,16 +4,14 @@
 #include <cstring>
 #include <new>
 
-#include <veskora/configuration/ISetting.h>
-
 #include "PrintableWidth.h"
+#include "SettingAccess.h"
 
 namespace com {
 namespace veskora {
 namespace ambrel {
 
 using configuration::IConfigurationSet;
-using configuration::ISetting;
 using dravik::IRasterWindow;
 
 namespace {
@@ -107,21 +105,6 @@ void BitImage::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindo
     reset();
 }
 
-bool BitImage::readBoolSetting(const AutoRefCounted<IConfigurationSet>& config,
-                               const std::string& key, bool* value) {
-    if (!config || !value) return false;
-    try {
-        AutoRefCounted<const ISetting> setting = config->retrieveLockedSetting(key);
-        if (!setting || setting->getType() != ISetting::boolType) return false;
-        setting->getValue(value);
-        return true;
-    } catch (IConfigurationSet::ConfigurationSetException) {
-        return false;
-    } catch (ISetting::SettingException) {
-        return false;
-    }
-}
-
 void BitImage::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                 AutoRefCounted<IConfigurationSet>) {
     d_maxPrintableWidth = PrintableWidth::maxPrintableWidth(systemConfig);
@@ -129,8 +112,9 @@ void BitImage::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
     d_data.reset(new (std::nothrow) uint8_t[d_maxDataLength]());
     if (!d_data) d_maxDataLength = 0;
     bool emphasize = false;
-    d_emphasize = readBoolSetting(systemConfig, "Ambrel/Graphics/Emphasize All", &emphasize) &&
-                  emphasize;
+    d_emphasize =
+        SettingAccess::readBool(systemConfig, "Ambrel/Graphics/Emphasize All", &emphasize) &&
+        emphasize;
 }
 
 void BitImage::reset() {

@@ -74,9 +74,6 @@ protected:
     bool heldAfterPerform() const override;
 
 private:
-    static bool readBoolSetting(const AutoRefCounted<configuration::IConfigurationSet>& config,
-                                const std::string& key, bool* value);
-
     // Fixes the layout once both length bytes are known.
     void setLayout();
     // The source columns that the buffer holds.
