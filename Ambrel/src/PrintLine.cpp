@@ -85,6 +85,15 @@ uint32_t PrintLine::millimetreTextToDots(const std::string& text) {
     return low8 * 8;
 }
 
+uint32_t PrintLine::maxPrintableWidth(const AutoRefCounted<IConfigurationSet>& systemConfig) {
+    std::string text;
+    uint32_t width = 0;
+    if (SettingAccess::readText(systemConfig, "Ambrel/Defaults/Max Printable Width", &text)) {
+        width = millimetreTextToDots(text);
+    }
+    return width == 0 ? sd_defaultMaxPrintableWidth : width;
+}
+
 void PrintLine::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                  AutoRefCounted<IConfigurationSet> tempConfig) {
     d_systemConfig = systemConfig;
@@ -100,12 +109,7 @@ void PrintLine::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
         }
     }
 
-    std::string text;
-    d_maxPrintableWidth = 0;
-    if (SettingAccess::readText(d_systemConfig, "Ambrel/Defaults/Max Printable Width", &text)) {
-        d_maxPrintableWidth = millimetreTextToDots(text);
-    }
-    if (d_maxPrintableWidth == 0) d_maxPrintableWidth = sd_defaultMaxPrintableWidth;
+    d_maxPrintableWidth = maxPrintableWidth(d_systemConfig);
 
     // At least as wide as the current width, which a later configuration
     // with a smaller maximum does not change until the next initialise.

@@ -66,6 +66,11 @@ public:
     // A width text of the printer defaults in dots: the decimal number at
     // its start, cut to its low 8 bits, times 8 (0 when it has none).
     static uint32_t millimetreTextToDots(const std::string& text);
+    // The maximum printable width in dots that a system set gives:
+    // "Ambrel/Defaults/Max Printable Width" through millimetreTextToDots, or
+    // sd_defaultMaxPrintableWidth when that is 0, missing or not text.
+    static uint32_t maxPrintableWidth(
+        const AutoRefCounted<configuration::IConfigurationSet>& systemConfig);
 
 private:
     PrintLine(const PrintLine&);

@@ -1,10 +1,7 @@
 #include "PrintableWidth.h"
 
-#include <string>
-
 #include "IPageController.h"
 #include "PrintLine.h"
-#include "SettingAccess.h"
 
 namespace com {
 namespace veskora {
@@ -16,24 +13,14 @@ const uint32_t kDotsPerUnit = 8;
 
 PrintableWidth::PrintableWidth()
     : d_gotPrintableWidth(false),
-      d_printableWidth(sd_defaultMaxPrintableWidth),
-      d_maxPrintableWidth(sd_defaultMaxPrintableWidth) {}
+      d_printableWidth(PrintLine::sd_defaultMaxPrintableWidth),
+      d_maxPrintableWidth(PrintLine::sd_defaultMaxPrintableWidth) {}
 
 PrintableWidth::~PrintableWidth() {}
 
-uint32_t PrintableWidth::maxPrintableWidth(
-    const AutoRefCounted<configuration::IConfigurationSet>& systemConfig) {
-    std::string text;
-    uint32_t width = 0;
-    if (SettingAccess::readText(systemConfig, "Ambrel/Defaults/Max Printable Width", &text)) {
-        width = PrintLine::millimetreTextToDots(text);
-    }
-    return width == 0 ? sd_defaultMaxPrintableWidth : width;
-}
-
 void PrintableWidth::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                                       AutoRefCounted<configuration::IConfigurationSet>) {
-    d_maxPrintableWidth = maxPrintableWidth(systemConfig);
+    d_maxPrintableWidth = PrintLine::maxPrintableWidth(systemConfig);
 }
 
 void PrintableWidth::reset() {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "PrintableWidth.h"
+#include "PrintLine.h"
 #include "SettingAccess.h"
 
 namespace com {
@@ -107,7 +107,7 @@ void BitImage::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindo
 
 void BitImage::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                 AutoRefCounted<IConfigurationSet>) {
-    d_maxPrintableWidth = PrintableWidth::maxPrintableWidth(systemConfig);
+    d_maxPrintableWidth = PrintLine::maxPrintableWidth(systemConfig);
     d_maxDataLength = (d_maxPrintableWidth + 7) / 8 * sd_imageHeight;
     d_data.reset(new (std::nothrow) uint8_t[d_maxDataLength]());
     if (!d_data) d_maxDataLength = 0;
