@@ -100,15 +100,9 @@ void AsianDBCS::setCommandData(const void* data, uint32_t length) {
 
 void AsianDBCS::takeParameter(uint32_t position, uint8_t byte) {
     switch (d_command) {
-        case '$': {
-            const int32_t value = choiceParameter(byte, 2);
-            if (value < 0) {
-                refuse();
-            } else {
-                d_jisCharacterModeEnabled = static_cast<uint8_t>(value);
-            }
+        case '$':
+            takeChoice(byte, 2, &d_jisCharacterModeEnabled);
             return;
-        }
         case 's':
         case 't': {
             if (position == 0) {
@@ -122,12 +116,7 @@ void AsianDBCS::takeParameter(uint32_t position, uint8_t byte) {
                 }
                 return;
             }
-            const int32_t right = hexChoiceParameter(byte, 16);
-            if (right < 0) {
-                refuse();
-            } else {
-                d_rightSpace = static_cast<uint8_t>(right);
-            }
+            takeHexChoice(byte, 16, &d_rightSpace);
             return;
         }
         case 'r':
@@ -142,15 +131,9 @@ void AsianDBCS::takeParameter(uint32_t position, uint8_t byte) {
                 d_downloadCharDataSetCount = static_cast<uint16_t>(position - kCodeLength + 1);
             }
             return;
-        case 'f': {
-            const int32_t mode = choiceParameter(byte, kModeCount);
-            if (mode < 0) {
-                refuse();
-            } else {
-                d_dbcsMode = static_cast<uint8_t>(mode);
-            }
+        case 'f':
+            takeChoice(byte, kModeCount, &d_dbcsMode);
             return;
-        }
         default:
             refuse();
             return;

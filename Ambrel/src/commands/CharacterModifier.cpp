@@ -43,11 +43,8 @@ void CharacterModifier::setCommandData(const void* data, uint32_t length) {
 }
 
 void CharacterModifier::takeParameter(uint32_t, uint8_t byte) {
-    const int32_t value = choiceParameter(byte, 2);
-    if (value < 0) {
-        refuse();
-        return;
-    }
+    uint8_t value = 0;
+    if (!takeChoice(byte, 2, &value)) return;
     if (d_command == '-') {
         d_underline = value;
     } else {

@@ -51,12 +51,7 @@ void CharacterSpacer::setCommandData(const void* data, uint32_t length) {
 }
 
 void CharacterSpacer::takeParameter(uint32_t, uint8_t byte) {
-    const int32_t value = hexChoiceParameter(byte, 16);
-    if (value < 0) {
-        refuse();
-        return;
-    }
-    d_pitch = static_cast<uint8_t>(value);
+    takeHexChoice(byte, 16, &d_pitch);
 }
 
 void CharacterSpacer::perform(AutoRefCounted<IPageController> pageController,

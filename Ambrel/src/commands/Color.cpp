@@ -32,15 +32,10 @@ void Color::setCommandData(const void* data, uint32_t length) {
 }
 
 void Color::takeParameter(uint32_t, uint8_t byte) {
-    const int32_t value = choiceParameter(byte, d_command == 'C' ? kNumColorModes : kNumColorStates);
-    if (value < 0) {
-        refuse();
-        return;
-    }
     if (d_command == 'C') {
-        d_colorMode = static_cast<uint8_t>(value);
+        takeChoice(byte, kNumColorModes, &d_colorMode);
     } else {
-        d_color = static_cast<uint8_t>(value);
+        takeChoice(byte, kNumColorStates, &d_color);
     }
 }
 

@@ -185,6 +185,23 @@ void Command::refuse() { d_state = abortedState; }
 
 void Command::refuseLater() { d_abortPending = true; }
 
+bool Command::takeChoice(uint8_t byte, uint32_t count, uint8_t* value) {
+    return keepChoice(choiceParameter(byte, count), value);
+}
+
+bool Command::takeHexChoice(uint8_t byte, uint32_t count, uint8_t* value) {
+    return keepChoice(hexChoiceParameter(byte, count), value);
+}
+
+bool Command::keepChoice(int32_t choice, uint8_t* value) {
+    if (choice < 0) {
+        refuse();
+        return false;
+    }
+    *value = static_cast<uint8_t>(choice);
+    return true;
+}
+
 void Command::takeParameter(uint32_t, uint8_t) {}
 
 bool Command::parametersComplete() { return true; }

@@ -94,6 +94,11 @@ protected:
     void refuse();
     // Goes on taking the wanted bytes, then ends in abortedState.
     void refuseLater();
+    // The choiceParameter of byte into value; a byte that is not accepted is
+    // refused, leaves value untouched and answers false.
+    bool takeChoice(uint8_t byte, uint32_t count, uint8_t* value);
+    // As takeChoice, with hexChoiceParameter.
+    bool takeHexChoice(uint8_t byte, uint32_t count, uint8_t* value);
 
     // One parameter byte at position (0 = the first after the header), already
     // kept in d_params when position < sd_maxParams; a class may check it and
@@ -118,6 +123,9 @@ protected:
 private:
     Command(const Command&);
     Command& operator=(const Command&);
+
+    // Keeps choice in value, or refuses when it is -1.
+    bool keepChoice(int32_t choice, uint8_t* value);
 
     uint8_t d_header[4];
     uint32_t d_headerLength;

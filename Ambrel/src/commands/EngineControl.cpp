@@ -91,15 +91,10 @@ void EngineControl::setCommandData(const void* data, uint32_t length) {
 }
 
 void EngineControl::takeParameter(uint32_t, uint8_t byte) {
-    const int32_t value = choiceParameter(byte, d_command == 'd' ? kNumDensities : kNumSpeeds);
-    if (value < 0) {
-        refuse();
-        return;
-    }
     if (d_command == 'd') {
-        d_density = static_cast<uint8_t>(value);
+        takeChoice(byte, kNumDensities, &d_density);
     } else {
-        d_speed = static_cast<uint8_t>(value);
+        takeChoice(byte, kNumSpeeds, &d_speed);
     }
 }
 

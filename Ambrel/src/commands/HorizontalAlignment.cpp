@@ -23,12 +23,8 @@ void HorizontalAlignment::setCommandData(const void* data, uint32_t length) {
 }
 
 void HorizontalAlignment::takeParameter(uint32_t, uint8_t byte) {
-    const int32_t value = choiceParameter(byte, 3);
-    if (value < 0) {
-        refuse();
-        return;
-    }
-    d_alignment = '0' + value;
+    uint8_t value = 0;
+    if (takeChoice(byte, 3, &value)) d_alignment = '0' + value;
 }
 
 void HorizontalAlignment::perform(AutoRefCounted<IPageController> pageController,

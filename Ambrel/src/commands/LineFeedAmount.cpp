@@ -66,16 +66,9 @@ void LineFeedAmount::takeParameter(uint32_t, uint8_t byte) {
         if (byte >= 128) refuse();
         return;
     }
-    switch (choiceParameter(byte, 2)) {
-        case 0:
-            d_lineFeedAmount = kNarrowSpacing;
-            break;
-        case 1:
-            d_lineFeedAmount = kWideSpacing;
-            break;
-        default:
-            refuse();
-            break;
+    uint8_t choice = 0;
+    if (takeChoice(byte, 2, &choice)) {
+        d_lineFeedAmount = choice == 0 ? kNarrowSpacing : kWideSpacing;
     }
 }
 

@@ -107,15 +107,9 @@ void PageControl::takeParameter(uint32_t position, uint8_t byte) {
                 refuse();
             }
             return;
-        case 'p': {
-            const int32_t type = choiceParameter(byte, 4);
-            if (type < 0) {
-                refuse();
-            } else {
-                d_pageBreakType = static_cast<uint8_t>(type);
-            }
+        case 'p':
+            takeChoice(byte, 4, &d_pageBreakType);
             return;
-        }
         default:
             refuse();
             return;

@@ -45,11 +45,8 @@ void PaperCut::takeParameter(uint32_t, uint8_t byte) {
         d_feedToCutter = byte == 't';
         return;
     }
-    const int32_t choice = choiceParameter(byte, 4);
-    if (choice < 0) {
-        refuse();
-        return;
-    }
+    uint8_t choice = 0;
+    if (!takeChoice(byte, 4, &choice)) return;
     d_percent = kNumberedCuts[choice].d_percent;
     d_feedToCutter = kNumberedCuts[choice].d_feedToCutter;
 }
