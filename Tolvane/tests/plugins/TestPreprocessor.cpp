@@ -5,6 +5,8 @@
 #include <string>
 
 #include "TestLog.h"
+#include "TestPluginFactory.h"
+#include "TestPluginObject.h"
 #include "veskora/configuration/IConfigurationSet.h"
 #include "veskora/tolvane/IPreprocessorFactory.h"
 
@@ -12,51 +14,35 @@ using namespace com::veskora;
 using namespace com::veskora::tolvane;
 using configuration::IConfigurationSet;
 using test::TestLog;
+using test::TestPluginFactory;
+using test::TestPluginObject;
 
 namespace {
 
 const std::string sd_name(TEST_PLUGIN_NAME);
 
-class TestPreprocessor : public IPreprocessor {
+class TestPreprocessor : public TestPluginObject<IPreprocessor> {
 public:
-    TestPreprocessor() : d_refCount(1) { TestLog::append(sd_name + ".create"); }
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
-    void setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
-                          AutoRefCounted<IConfigurationSet> tempConfig) override {
-        TestLog::append(sd_name + ".setConfiguration " +
-                        TestLog::ids(systemConfig.operator->(), tempConfig.operator->()));
-        d_systemConfig = systemConfig;
-    }
-    void initialize() override { TestLog::append(sd_name + ".initialize"); }
+    TestPreprocessor() : TestPluginObject(sd_name) {}
     void setCommandParser(AutoRefCounted<ICommandParser> parser) override {
-        TestLog::append(sd_name + ".setCommandParser " + TestLog::id(parser.operator->()));
+        TestLog::append(d_name + ".setCommandParser " + TestLog::id(parser.operator->()));
         d_parser = parser;
     }
     AutoRefCounted<IBinaryDataBlock> preprocess(AutoRefCounted<IBinaryDataBlock> data) override {
-        TestLog::append(sd_name + ".preprocess");
-        if (TestLog::hasSetting(d_systemConfig.operator->(), "Test/" + sd_name + "/Empty")) {
-            return AutoRefCounted<IBinaryDataBlock>();
-        }
+        TestLog::append(d_name + ".preprocess");
+        if (answersNothing()) return AutoRefCounted<IBinaryDataBlock>();
         const unsigned char mark = TEST_PLUGIN_MARK;
         data->addDataCopy(&mark, 1);
         return data;
     }
-    virtual ~TestPreprocessor() { TestLog::append(sd_name + ".destroy"); }
 
 private:
-    mutable uint32_t d_refCount;
-    AutoRefCounted<IConfigurationSet> d_systemConfig;
     AutoRefCounted<ICommandParser> d_parser;
 };
 
-class TestPreprocessorFactory : public IPreprocessorFactory {
+class TestPreprocessorFactory : public TestPluginFactory<IPreprocessorFactory> {
 public:
-    const std::string& getFactoryType() const override { return d_factoryType; }
+    TestPreprocessorFactory() : TestPluginFactory("PreprocessorFactory") {}
     AutoRefCounted<IPreprocessor> createPreprocessor(
         AutoRefCounted<IConfigurationSet> config) const override {
         if (TestLog::hasSetting(config.operator->(), "Test/" + sd_name + "/NoObject")) {
@@ -64,13 +50,8 @@ public:
         }
         return AutoRefCounted<IPreprocessor>(new TestPreprocessor);
     }
-
-private:
-    const std::string d_factoryType = "PreprocessorFactory";
 };
-
-const TestPreprocessorFactory sd_factory;
 
 }  // namespace
 
-extern "C" VESKORA_EXPORT const IFactory* getFactory() { return &sd_factory; }
+VESKORA_TEST_PLUGIN_FACTORY(TestPreprocessorFactory)

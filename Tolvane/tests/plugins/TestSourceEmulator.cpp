@@ -5,6 +5,8 @@
 #include <string>
 
 #include "TestLog.h"
+#include "TestPluginFactory.h"
+#include "TestPluginObject.h"
 #include "TestVector.h"
 #include "veskora/configuration/IConfigurationSet.h"
 #include "veskora/tolvane/ISourceEmulatorFactory.h"
@@ -15,18 +17,15 @@ using configuration::IConfigurationSet;
 using dravik::IDravikVector;
 using test::TestDravikVector;
 using test::TestLog;
+using test::TestPluginFactory;
+using test::TestPluginObject;
 
 namespace {
 
-class TestParser : public ICommandParser {
+// Logs setConfiguration without the sets and initialize with its own id.
+class TestParser : public TestPluginObject<ICommandParser> {
 public:
-    TestParser() : d_refCount(1) { TestLog::append("Parser.create"); }
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
+    TestParser() : TestPluginObject("Parser") {}
     void setConfiguration(AutoRefCounted<IConfigurationSet>,
                           AutoRefCounted<IConfigurationSet>) override {
         TestLog::append("Parser.setConfiguration");
@@ -36,51 +35,27 @@ public:
         *consumed = 1;
         return true;
     }
-    virtual ~TestParser() { TestLog::append("Parser.destroy"); }
-
-private:
-    mutable uint32_t d_refCount;
 };
 
-class TestSourceEmulator : public ISourceEmulator {
+class TestSourceEmulator : public TestPluginObject<ISourceEmulator> {
 public:
-    TestSourceEmulator() : d_refCount(1) { TestLog::append("Source.create"); }
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
-    void setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
-                          AutoRefCounted<IConfigurationSet> tempConfig) override {
-        TestLog::append("Source.setConfiguration " +
-                        TestLog::ids(systemConfig.operator->(), tempConfig.operator->()));
-        d_systemConfig = systemConfig;
-    }
-    void initialize() override { TestLog::append("Source.initialize"); }
+    TestSourceEmulator() : TestPluginObject("Source") {}
     AutoRefCounted<IDravikVector> produceDraviks(AutoRefCounted<IBinaryDataBlock> data) override {
         std::string bytes;
         for (uint32_t i = 0; i < data->getTotalLength(); ++i) bytes += char(data->getByte(i));
         TestLog::append("Source.produceDraviks " + bytes);
-        if (TestLog::hasSetting(d_systemConfig.operator->(), "Test/Source/Empty")) {
-            return AutoRefCounted<IDravikVector>();
-        }
+        if (answersNothing()) return AutoRefCounted<IDravikVector>();
         return AutoRefCounted<IDravikVector>(new TestDravikVector(bytes.size()));
     }
     int getAutoRetrySetting() override {
         TestLog::append("Source.getAutoRetrySetting");
         return 5;
     }
-    virtual ~TestSourceEmulator() { TestLog::append("Source.destroy"); }
-
-private:
-    mutable uint32_t d_refCount;
-    AutoRefCounted<IConfigurationSet> d_systemConfig;
 };
 
-class TestSourceEmulatorFactory : public ISourceEmulatorFactory {
+class TestSourceEmulatorFactory : public TestPluginFactory<ISourceEmulatorFactory> {
 public:
-    const std::string& getFactoryType() const override { return d_factoryType; }
+    TestSourceEmulatorFactory() : TestPluginFactory("SourceEmulatorFactory") {}
     AutoRefCounted<ICommandParser> createCommandParser(
         AutoRefCounted<IConfigurationSet> config) const override {
         if (TestLog::hasSetting(config.operator->(), "Test/Source/NoParser")) {
@@ -92,13 +67,8 @@ public:
         AutoRefCounted<IConfigurationSet>) const override {
         return AutoRefCounted<ISourceEmulator>(new TestSourceEmulator);
     }
-
-private:
-    const std::string d_factoryType = "SourceEmulatorFactory";
 };
-
-const TestSourceEmulatorFactory sd_factory;
 
 }  // namespace
 
-extern "C" VESKORA_EXPORT const IFactory* getFactory() { return &sd_factory; }
+VESKORA_TEST_PLUGIN_FACTORY(TestSourceEmulatorFactory)

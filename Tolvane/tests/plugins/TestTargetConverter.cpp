@@ -4,6 +4,8 @@
 #include <string>
 
 #include "TestLog.h"
+#include "TestPluginFactory.h"
+#include "TestPluginObject.h"
 #include "TestVector.h"
 #include "veskora/configuration/IConfigurationSet.h"
 #include "veskora/tolvane/ITargetConverterFactory.h"
@@ -15,53 +17,30 @@ using dravik::IDravikVector;
 using hurvel::IHurvelVector;
 using test::TestHurvelVector;
 using test::TestLog;
+using test::TestPluginFactory;
+using test::TestPluginObject;
 
 namespace {
 
-class TestTargetConverter : public ITargetConverter {
+class TestTargetConverter : public TestPluginObject<ITargetConverter> {
 public:
-    TestTargetConverter() : d_refCount(1) { TestLog::append("Converter.create"); }
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
-    void setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
-                          AutoRefCounted<IConfigurationSet> tempConfig) override {
-        TestLog::append("Converter.setConfiguration " +
-                        TestLog::ids(systemConfig.operator->(), tempConfig.operator->()));
-        d_systemConfig = systemConfig;
-    }
-    void initialize() override { TestLog::append("Converter.initialize"); }
+    TestTargetConverter() : TestPluginObject("Converter") {}
     AutoRefCounted<IHurvelVector> produceHurvels(AutoRefCounted<IDravikVector> draviks) override {
         TestLog::append("Converter.produceHurvels");
-        if (TestLog::hasSetting(d_systemConfig.operator->(), "Test/Converter/Empty")) {
-            return AutoRefCounted<IHurvelVector>();
-        }
+        if (answersNothing()) return AutoRefCounted<IHurvelVector>();
         return AutoRefCounted<IHurvelVector>(new TestHurvelVector(draviks->getSize()));
     }
-    virtual ~TestTargetConverter() { TestLog::append("Converter.destroy"); }
-
-private:
-    mutable uint32_t d_refCount;
-    AutoRefCounted<IConfigurationSet> d_systemConfig;
 };
 
-class TestTargetConverterFactory : public ITargetConverterFactory {
+class TestTargetConverterFactory : public TestPluginFactory<ITargetConverterFactory> {
 public:
-    const std::string& getFactoryType() const override { return d_factoryType; }
+    TestTargetConverterFactory() : TestPluginFactory("TargetConverterFactory") {}
     AutoRefCounted<ITargetConverter> createTargetConverter(
         AutoRefCounted<IConfigurationSet>) const override {
         return AutoRefCounted<ITargetConverter>(new TestTargetConverter);
     }
-
-private:
-    const std::string d_factoryType = "TargetConverterFactory";
 };
-
-const TestTargetConverterFactory sd_factory;
 
 }  // namespace
 
-extern "C" VESKORA_EXPORT const IFactory* getFactory() { return &sd_factory; }
+VESKORA_TEST_PLUGIN_FACTORY(TestTargetConverterFactory)
