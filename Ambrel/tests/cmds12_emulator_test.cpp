@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "VeskLineModeEmulator.h"
+#include "ambrel_test_emulator.h"
 #include "cmds12_support.h"
 
 using namespace com::veskora;
@@ -15,25 +16,20 @@ using cmds12::bytes;
 using cmds12::textAt;
 using configuration::IConfigurationSet;
 using interp::concat;
+using test::EmulatorRig;
 
 namespace {
 
 const Actions kDefaultPreparatory = {"head mono", "head density 100", "speed 100"};
 
-// The source emulator over a system set the test can read.
-class Line {
+// The source emulator over a system set the test can read, its preparatory
+// actions not yet taken.
+class Line : public EmulatorRig {
 public:
     explicit Line(const Settings& settings = Settings())
-        : d_emulator(new VeskLineModeEmulator),
-          d_system(interp::textSet(settings)),
-          d_temp(interp::emptySet()) {
-        d_emulator->setConfiguration(d_system, d_temp);
-        d_emulator->initialize();
-    }
+        : EmulatorRig(interp::textSet(settings), false) {}
 
-    Actions feed(const std::string& input) {
-        return cmds12::describe(d_emulator->produceDraviks(interp::block(input)));
-    }
+    Actions feed(const std::string& input) { return cmds12::describe(run(input)); }
 
     // The blocks one after the other; the actions of all of them.
     Actions feed(const std::vector<std::string>& blocks) {
@@ -41,13 +37,6 @@ public:
         for (const std::string& input : blocks) all = concat(all, feed(input));
         return all;
     }
-
-    AutoRefCounted<IConfigurationSet> system() const { return d_system; }
-
-private:
-    AutoRefCounted<VeskLineModeEmulator> d_emulator;
-    AutoRefCounted<IConfigurationSet> d_system;
-    AutoRefCounted<IConfigurationSet> d_temp;
 };
 
 // A line whose preparatory actions are already taken.

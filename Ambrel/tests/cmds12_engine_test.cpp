@@ -51,7 +51,7 @@ TEST(Cmds12EngineTest, PreparatoryActionsFollowTheDefaults) {
     AutoRefCounted<ICommand> engine(new EngineControl);
     engine->setConfiguration(system, interp::emptySet());
     engine->initialize();
-    cmds12::putTextSetting(system, density, "110%");
+    cmds12::putText(system, density, "110%");
     engine->initialize();
     AutoRefCounted<IDravikVector> actions = getDravikFactory()->createDravikVector();
     engine->insertPreparatoryDraviks(actions);

@@ -3,6 +3,7 @@
 // that drives one command object against a real page controller the way
 // the parser does, and the same actions produced by calling the page
 // controller directly, as the reference for the commands that delegate.
+// The helpers of all suites come with the namespace.
 #ifndef AMBREL_TESTS_CMDS12_SUPPORT_H
 #define AMBREL_TESTS_CMDS12_SUPPORT_H
 
@@ -15,19 +16,14 @@
 
 #include <veskora/dravik/IDravikFactory.h>
 
+#include "ambrel_test_support.h"
 #include "interp_support.h"
 
 namespace cmds12 {
 
-using com::veskora::AutoRefCounted;
-using com::veskora::static_pointer_cast;
-using com::veskora::ambrel::ICommand;
+using namespace com::veskora::ambrel::test;
 using com::veskora::ambrel::IPageController;
 using com::veskora::ambrel::PageController;
-using com::veskora::configuration::IConfigurationSet;
-using com::veskora::configuration::ISetting;
-using com::veskora::dravik::IDravik;
-using com::veskora::dravik::IDravikVector;
 using com::veskora::dravik::IGenericDeviceAction;
 using com::veskora::dravik::IGenericMechAction;
 using com::veskora::dravik::IPanelSwitchConfigurationAction;
@@ -37,8 +33,6 @@ using com::veskora::dravik::IPeripheralActivateAction;
 using com::veskora::dravik::ISensorVector;
 using com::veskora::dravik::IStatusSchema;
 using com::veskora::dravik::IThermalPrintHeadAction;
-using interp::Actions;
-using interp::Settings;
 
 // The status bytes a schema gives for the named sensors set true, as hex.
 inline std::string statusBytes(const AutoRefCounted<IStatusSchema>& schema,
@@ -148,8 +142,6 @@ inline Actions describe(const AutoRefCounted<IDravikVector>& actions) {
     return lines;
 }
 
-inline std::string bytes(const char* text, size_t length) { return std::string(text, length); }
-
 // What one occurrence of a command did.
 struct Outcome {
     ICommand::CommandState state;  // after the last parameter byte
@@ -163,8 +155,8 @@ class Bench {
 public:
     explicit Bench(const Settings& settings = Settings())
         : d_settings(settings),
-          d_system(interp::textSet(settings)),
-          d_temp(interp::emptySet()),
+          d_system(textSet(settings)),
+          d_temp(emptySet()),
           d_pageController(new PageController) {
         d_pageController->setConfiguration(d_system, d_temp);
         d_pageController->initialize();
@@ -175,18 +167,14 @@ public:
     template <class Record>
     Outcome run(const AutoRefCounted<ICommand>& command, const Record& record,
                 const std::string& params, bool bytePerBlock = false) {
-        command->setCommandData(&record, sizeof(record));
-        Outcome outcome = {command->getCommandState(), 0, Actions()};
-        AutoRefCounted<com::veskora::tolvane::IBinaryDataBlock> whole = interp::block(params);
-        while (command->getCommandState() == ICommand::initializedState &&
-               outcome.consumed < params.size()) {
-            const uint32_t taken =
-                bytePerBlock ? command->addData(interp::block(params.substr(outcome.consumed, 1)), 0)
-                             : command->addData(whole, outcome.consumed);
-            if (taken == 0) break;
-            outcome.consumed += taken;
+        Blocks blocks;
+        if (bytePerBlock) {
+            for (size_t i = 0; i < params.size(); ++i) blocks.push_back(params.substr(i, 1));
+        } else {
+            blocks.push_back(params);
         }
-        outcome.state = command->getCommandState();
+        const uint32_t consumed = feedCommand(command, record, blocks);
+        Outcome outcome = {command->getCommandState(), consumed, Actions()};
         AutoRefCounted<IDravikVector> actions = getDravikFactory()->createDravikVector();
         if (outcome.state == ICommand::completedState) {
             command->executeCommand(d_pageController, actions);
@@ -216,32 +204,6 @@ private:
     AutoRefCounted<IConfigurationSet> d_temp;
     AutoRefCounted<IPageController> d_pageController;
 };
-
-// Stores a text setting at key, replacing what was there.
-inline void putTextSetting(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
-                           const std::string& value) {
-    try {
-        set->removeSetting(key);
-    } catch (IConfigurationSet::ConfigurationSetException) {
-    }
-    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
-    setting->initialize(ISetting::stringType);
-    setting->setValue(value);
-    set->insertSetting(key, setting);
-}
-
-// The text stored at key, or "(none)" / "(not text)".
-inline std::string textAt(const AutoRefCounted<IConfigurationSet>& set, const std::string& key) {
-    try {
-        AutoRefCounted<const ISetting> setting = set->retrieveLockedSetting(key);
-        if (setting->getType() != ISetting::stringType) return "(not text)";
-        const std::string* text = 0;
-        setting->getValue(&text);
-        return *text;
-    } catch (IConfigurationSet::ConfigurationSetException) {
-        return "(none)";
-    }
-}
 
 }  // namespace cmds12
 

@@ -27,7 +27,7 @@ BitImage::InitializeData image(uint8_t command, bool inverted = false,
 std::string pattern(const AutoRefCounted<IGenericRaster>& raster, uint32_t y, uint32_t n,
                     IRasterWindow::ColorPlaneKey plane = IRasterWindow::blackColorPlaneKey) {
     std::string out;
-    for (uint32_t x = 0; x < n; ++x) out += pagecomp::dot(raster, x, y, plane) ? '#' : '.';
+    for (uint32_t x = 0; x < n; ++x) out += dot(raster, x, y, plane) ? '#' : '.';
     return out;
 }
 
@@ -37,10 +37,10 @@ std::string repeat(const std::string& unit, size_t count) {
     return out;
 }
 
-Page makePage(bool emphasize, const Texts& texts = Texts()) {
+Page makePage(bool emphasize, const Settings& texts = Settings()) {
     Page p(texts);
     if (emphasize) {
-        pagecomp::putSetting(p.system(), "Ambrel/Graphics/Emphasize All", ISetting::boolType)
+        putSetting(p.system(), "Ambrel/Graphics/Emphasize All", ISetting::boolType)
             ->setValue(true);
     }
     return p;
@@ -90,7 +90,7 @@ TEST(Cmds13BitImageTest, DrawnDots) {
         p.controller()->addRenderable(marker.handle, p.vector());
         p.controller()->printLineBuffer(false, p.vector());
         ASSERT_EQ(Actions({"R24"}), describe(p.vector()));
-        AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(p.vector(), 0);
+        AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
         for (const auto& expected : row.rows) {
             SCOPED_TRACE(expected.first);
             EXPECT_EQ(expected.second,
@@ -109,10 +109,10 @@ TEST(Cmds13BitImageTest, RowsLongerThanTheBufferKeepTheirStart) {
               p.run(command, image('k'), {bytes("\x64\x00") + repeat(row, 10), repeat(row, 14)}));
     EXPECT_EQ(2402u, p.bytesTaken());
     p.controller()->printLineBuffer(false, p.vector());
-    AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(p.vector(), 0);
+    AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
     EXPECT_EQ(576u, raster->getWidth());
     for (uint32_t y : {0u, 11u, 23u}) {
-        EXPECT_EQ(std::make_pair(575, 575), pagecomp::inkColumns(raster, y));
+        EXPECT_EQ(std::make_pair(575, 575), inkColumns(raster, y));
     }
 }
 
@@ -125,10 +125,10 @@ TEST(Cmds13BitImageTest, ColumnsBeyondTheBufferAreDropped) {
               p.run(command, image('X'), {bytes("\x64\x00") + std::string(300, '\xFF')}));
     EXPECT_EQ(302u, p.bytesTaken());
     p.controller()->printLineBuffer(false, p.vector());
-    AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(p.vector(), 0);
+    AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
     EXPECT_EQ(80u, raster->getWidth());
     // At position 10 it is cut to one dot less than the room left.
-    EXPECT_EQ(std::make_pair(10, 78), pagecomp::inkColumns(raster, 23));
+    EXPECT_EQ(std::make_pair(10, 78), inkColumns(raster, 23));
 }
 
 TEST(Cmds13BitImageTest, AlternateColourDrawsOnPlaneTwoOnly) {
@@ -139,7 +139,7 @@ TEST(Cmds13BitImageTest, AlternateColourDrawsOnPlaneTwoOnly) {
               p.run(command, image('X', false, IPageController::alternateColorState),
                     {bytes("\x01\x00\xFF\x00\x00")}));
     p.controller()->printLineBuffer(false, p.vector());
-    AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(p.vector(), 0);
+    AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
     EXPECT_EQ(static_cast<uint32_t>(IRasterWindow::alternateColorPlaneKey),
               static_cast<uint32_t>(raster->getColorPlanes()));
     EXPECT_EQ("#.", pattern(raster, 0, 2, IRasterWindow::alternateColorPlaneKey));
@@ -157,9 +157,9 @@ TEST(Cmds13BitImageTest, CommandAndRenderableContract) {
     EXPECT_EQ('k', header[1]);
     EXPECT_EQ(ICommand::variableLengthType, command->getCommandType());
     EXPECT_EQ(2u, command->requiredRemainingDataLength());
-    EXPECT_EQ(1u, command->addData(interp::block("\x02"), 0));
+    EXPECT_EQ(1u, command->addData(block("\x02"), 0));
     EXPECT_EQ(1u, command->requiredRemainingDataLength());
-    EXPECT_EQ(11u, command->addData(interp::block(bytes("\x00") + "0123456789"), 0));
+    EXPECT_EQ(11u, command->addData(block(bytes("\x00") + "0123456789"), 0));
     EXPECT_EQ(38u, command->requiredRemainingDataLength());
     EXPECT_THROW(command->getTerminatingCharacter(), ICommand::CommandException);
     EXPECT_THROW(command->executeCommand(p.controller(), p.vector()), ICommand::CommandException);

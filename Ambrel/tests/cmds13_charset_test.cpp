@@ -134,7 +134,7 @@ TEST(Cmds13CharacterSetTest, BlankCodePageAcrossBlocks) {
     // Other parameters complete after two bytes and change nothing.
     EXPECT_EQ(ICommand::completedState, p.run(command, charset('='), {bytes("\x01\x00")}));
     EXPECT_EQ(2u, p.bytesTaken());
-    EXPECT_FALSE(pagecomp::hasKey(p.system(), "Ambrel/Defaults/Blank Code Page"));
+    EXPECT_FALSE(hasKey(p.system(), "Ambrel/Defaults/Blank Code Page"));
 
     // Font A glyph c is 48 bytes of c; font B glyph c 48 bytes of c ^ 0xFF.
     std::string data;
@@ -145,18 +145,18 @@ TEST(Cmds13CharacterSetTest, BlankCodePageAcrossBlocks) {
     command->setCommandData(&r, sizeof(r));
     EXPECT_EQ(ICommand::variableLengthType, command->getCommandType());
     EXPECT_EQ(2u, command->requiredRemainingDataLength());
-    EXPECT_EQ(2u, command->addData(interp::block(bytes("\x00") + "0"), 0));
+    EXPECT_EQ(2u, command->addData(block(bytes("\x00") + "0"), 0));
     EXPECT_EQ(0xFFFFFFFFu, command->requiredRemainingDataLength());
-    EXPECT_EQ(5000u, command->addData(interp::block(data.substr(0, 5000)), 0));
+    EXPECT_EQ(5000u, command->addData(block(data.substr(0, 5000)), 0));
     EXPECT_EQ(ICommand::initializedState, command->getCommandState());
-    EXPECT_EQ(7288u, command->addData(interp::block(data.substr(5000) + "xyz"), 0));
+    EXPECT_EQ(7288u, command->addData(block(data.substr(5000) + "xyz"), 0));
     ASSERT_EQ(ICommand::completedState, command->getCommandState());
     command->executeCommand(p.controller(), p.vector());
     EXPECT_EQ(ICommand::resetState, command->getCommandState());
 
-    const std::vector<uint8_t> a = pagecomp::binaryValue(p.system(), "Ambrel/Defaults/Blank Code Page");
+    const std::vector<uint8_t> a = binaryValue(p.system(), "Ambrel/Defaults/Blank Code Page");
     const std::vector<uint8_t> b =
-        pagecomp::binaryValue(p.system(), "Ambrel/Defaults/Blank Code Page FontB");
+        binaryValue(p.system(), "Ambrel/Defaults/Blank Code Page FontB");
     ASSERT_EQ(6656u, a.size());
     ASSERT_EQ(6656u, b.size());
     EXPECT_EQ(std::vector<uint8_t>({12, 20, 4, 0}), std::vector<uint8_t>(a.begin(), a.begin() + 4));
@@ -174,11 +174,11 @@ TEST(Cmds13CharacterSetTest, BlankCodePageAcrossBlocks) {
 
 TEST(Cmds13CharacterSetTest, FailedSaveFreesTheObject) {
     Page p;
-    pagecomp::putText(p.system(), "Ambrel/Defaults/Blank Code Page", "not binary");
+    putText(p.system(), "Ambrel/Defaults/Blank Code Page", "not binary");
     AutoRefCounted<ICommand> command = p.make<CharacterSet>();
     CharacterSet::InitializeData r = charset('=');
     command->setCommandData(&r, sizeof(r));
-    command->addData(interp::block(bytes("\x00") + "0" + std::string(12288, '\x01')), 0);
+    command->addData(block(bytes("\x00") + "0" + std::string(12288, '\x01')), 0);
     ASSERT_EQ(ICommand::completedState, command->getCommandState());
     EXPECT_ANY_THROW(command->executeCommand(p.controller(), p.vector()));
     EXPECT_EQ(ICommand::resetState, command->getCommandState());
@@ -208,13 +208,13 @@ TEST(Cmds13CharacterSetTest, StateRules) {
     } catch (ICommand::CommandException e) {
         EXPECT_EQ(ICommand::notCharacterTerminatedCommandException, e);
     }
-    command->addData(interp::block("1"), 0);
+    command->addData(block("1"), 0);
     ASSERT_EQ(ICommand::abortedState, command->getCommandState());
     for (int i = 0; i < 3; ++i) {
         try {
             if (i == 0) command->getCommandHeader(&length);
             if (i == 1) command->requiredRemainingDataLength();
-            if (i == 2) command->addData(interp::block("1"), 0);
+            if (i == 2) command->addData(block("1"), 0);
             FAIL();
         } catch (ICommand::CommandException e) {
             EXPECT_EQ(ICommand::notInitializedException, e);
@@ -263,7 +263,7 @@ TEST(Cmds13AsianDBCSTest, EncodingAndPitch) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.width ? row.width : "-") + " " +
                      std::to_string(static_cast<unsigned char>(row.n[0])));
-        Texts texts;
+        Settings texts;
         if (row.width) texts.push_back({"Ambrel/Defaults/SBCS Character Width", row.width});
         Page p(texts);
         AutoRefCounted<ICommand> command = p.make<AsianDBCS>();
@@ -371,9 +371,9 @@ TEST(Cmds13AsianDBCSTest, DownloadCharacter) {
         command->setCommandData(&r, sizeof(r));
         EXPECT_EQ(74u, command->requiredRemainingDataLength());
         // Split over two blocks.
-        EXPECT_EQ(31u, command->addData(interp::block("\xFE\xA1" + glyphData.substr(0, 29)), 0));
+        EXPECT_EQ(31u, command->addData(block("\xFE\xA1" + glyphData.substr(0, 29)), 0));
         EXPECT_EQ(43u, command->requiredRemainingDataLength());
-        EXPECT_EQ(43u, command->addData(interp::block(glyphData.substr(29) + "zz"), 0));
+        EXPECT_EQ(43u, command->addData(block(glyphData.substr(29) + "zz"), 0));
         ASSERT_EQ(ICommand::completedState, command->getCommandState());
         command->executeCommand(p.controller(), p.vector());
         // Looked up under the Chinese set.

@@ -6,7 +6,9 @@
 #include <veskora/configuration/ISetting.h>
 
 #include "VeskLineModeEmulator.h"
+#include "ambrel_test_emulator.h"
 #include "cmds13_support.h"
+#include "interp_support.h"
 
 using namespace cmds13;
 using com::veskora::ambrel::VeskLineModeEmulator;
@@ -17,48 +19,27 @@ namespace {
 const std::string ESC = "\x1B";
 const std::string NUL = std::string(1, '\0');
 
+// A system set of the texts, with the bit images emphasised when asked.
+AutoRefCounted<IConfigurationSet> machineSet(const Settings& texts, bool emphasizeImages) {
+    AutoRefCounted<IConfigurationSet> system = textSet(texts);
+    if (emphasizeImages) {
+        putSetting(system, "Ambrel/Graphics/Emphasize All", ISetting::boolType)->setValue(true);
+    }
+    return system;
+}
+
 // The emulator, configured and initialised, its preparatory actions taken.
-class Machine {
+class Machine : public EmulatorRig {
 public:
-    explicit Machine(const Texts& texts = Texts(), bool emphasizeImages = false)
-        : d_emulator(new VeskLineModeEmulator),
-          d_system(interp::textSet(texts)),
-          d_temp(interp::emptySet()) {
-        if (emphasizeImages) {
-            pagecomp::putSetting(d_system, "Ambrel/Graphics/Emphasize All", ISetting::boolType)
-                ->setValue(true);
-        }
-        d_emulator->setConfiguration(d_system, d_temp);
-        d_emulator->initialize();
-        d_emulator->produceDraviks(interp::block(""));
-    }
-
-    // The actions of the blocks, one after the other, in one vector.
-    AutoRefCounted<IDravikVector> run(const Blocks& blocks) {
-        AutoRefCounted<IDravikVector> all = pagecomp::makeVector();
-        for (const std::string& b : blocks) {
-            AutoRefCounted<IDravikVector> actions = d_emulator->produceDraviks(interp::block(b));
-            for (size_t i = 0; i < actions->getSize(); ++i) all->putLast(actions->getAt(i));
-        }
-        return all;
-    }
-
-    AutoRefCounted<IDravikVector> run(const std::string& bytes) { return run(Blocks{bytes}); }
-
-    AutoRefCounted<IConfigurationSet> system() const { return d_system; }
-    AutoRefCounted<IConfigurationSet> temp() const { return d_temp; }
-
-private:
-    AutoRefCounted<VeskLineModeEmulator> d_emulator;
-    AutoRefCounted<IConfigurationSet> d_system;
-    AutoRefCounted<IConfigurationSet> d_temp;
+    explicit Machine(const Settings& texts = Settings(), bool emphasizeImages = false)
+        : EmulatorRig(machineSet(texts, emphasizeImages)) {}
 };
 
 // The leftmost dot of a raster, over all its rows (-1 when blank).
 int firstInk(const AutoRefCounted<IGenericRaster>& raster) {
     int first = -1;
     for (uint32_t y = 0; y < raster->getHeight(); ++y) {
-        const int x = pagecomp::inkColumns(raster, y).first;
+        const int x = inkColumns(raster, y).first;
         if (x >= 0 && (first < 0 || x < first)) first = x;
     }
     return first;
@@ -67,14 +48,14 @@ int firstInk(const AutoRefCounted<IGenericRaster>& raster) {
 // The first n dots of raster row y: '#' set, '.' clear.
 std::string pattern(const AutoRefCounted<IGenericRaster>& raster, uint32_t y, uint32_t n) {
     std::string out;
-    for (uint32_t x = 0; x < n; ++x) out += pagecomp::dot(raster, x, y) ? '#' : '.';
+    for (uint32_t x = 0; x < n; ++x) out += dot(raster, x, y) ? '#' : '.';
     return out;
 }
 
 TEST(Cmds13EmulatorTest, LineSpacingAndPages) {
     struct Row {
         const char* name;
-        Texts texts;
+        Settings texts;
         Blocks blocks;
         Actions actions;
     };
@@ -110,7 +91,7 @@ TEST(Cmds13EmulatorTest, LineSpacingAndPages) {
 TEST(Cmds13EmulatorTest, HorizontalPositions) {
     struct Row {
         const char* name;
-        Texts texts;
+        Settings texts;
         std::string prefix;  // bytes before an 'A' and LF
         int offset;          // where the 'A' lands, from its place at the left edge
     };
@@ -144,14 +125,14 @@ TEST(Cmds13EmulatorTest, HorizontalPositions) {
         {"ESC p with double-byte encoding is JIS mode", {},
          ESC + "\x1F" "f1" + ESC + "p" + ESC + "q ", 12},
     };
-    const int base = firstInk(pagecomp::rasterAt(Machine().run("A\n"), 0));
+    const int base = firstInk(rasterAt(Machine().run("A\n"), 0));
     ASSERT_GE(base, 0);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Machine machine(row.texts);
         AutoRefCounted<IDravikVector> actions = machine.run(row.prefix + "A\n");
         ASSERT_EQ(Actions({"R24", "F8"}), describe(actions));
-        EXPECT_EQ(base + row.offset, firstInk(pagecomp::rasterAt(actions, 0)));
+        EXPECT_EQ(base + row.offset, firstInk(rasterAt(actions, 0)));
     }
 }
 
@@ -159,14 +140,14 @@ TEST(Cmds13EmulatorTest, PrintableWidth) {
     Machine machine;
     AutoRefCounted<IDravikVector> actions = machine.run("A" + ESC + "\x1F" "A\x3A" "A\n");
     ASSERT_EQ(Actions({"R24", "F8", "R24", "F8"}), describe(actions));
-    EXPECT_EQ(576u, pagecomp::rasterAt(actions, 0)->getWidth());
-    EXPECT_EQ(464u, pagecomp::rasterAt(actions, 2)->getWidth());
-    EXPECT_EQ(464u, pagecomp::uint32Value(machine.temp(), "Hints/Scan Line Width"));
+    EXPECT_EQ(576u, rasterAt(actions, 0)->getWidth());
+    EXPECT_EQ(464u, rasterAt(actions, 2)->getWidth());
+    EXPECT_EQ(464u, uint32Value(machine.temp(), "Hints/Scan Line Width"));
 }
 
 TEST(Cmds13EmulatorTest, UpsideDownLines) {
     const AutoRefCounted<IGenericRaster> upright =
-        pagecomp::rasterAt(Machine().run("AB\n"), 0);
+        rasterAt(Machine().run("AB\n"), 0);
     struct Row {
         const char* name;
         std::string bytes;
@@ -182,14 +163,14 @@ TEST(Cmds13EmulatorTest, UpsideDownLines) {
         SCOPED_TRACE(row.name);
         AutoRefCounted<IDravikVector> actions = Machine().run(row.bytes);
         AutoRefCounted<IGenericRaster> raster =
-            pagecomp::rasterAt(actions, actions->getSize() - 2);
+            rasterAt(actions, actions->getSize() - 2);
         ASSERT_EQ(upright->getHeight(), raster->getHeight());
         bool same = true, mirrored = true;
         for (uint32_t y = 0; y < raster->getHeight(); ++y) {
             for (uint32_t x = 0; x < 40; ++x) {
-                same = same && pagecomp::dot(raster, x, y) == pagecomp::dot(upright, x, y);
-                mirrored = mirrored && pagecomp::dot(raster, 575 - x, 23 - y) ==
-                                           pagecomp::dot(upright, x, y);
+                same = same && dot(raster, x, y) == dot(upright, x, y);
+                mirrored = mirrored && dot(raster, 575 - x, 23 - y) ==
+                                           dot(upright, x, y);
             }
         }
         EXPECT_EQ(!row.inverted, same);
@@ -235,7 +216,7 @@ TEST(Cmds13EmulatorTest, DownloadAndBlankCodePageCharacters) {
     // A download 'A' in use after ESC % 1: its first 12 dots of each row black.
     AutoRefCounted<IDravikVector> actions =
         Machine().run(ESC + "&11A" + solid + ESC + "%1A" + ESC + "%0A\n");
-    AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(actions, 0);
+    AutoRefCounted<IGenericRaster> raster = rasterAt(actions, 0);
     EXPECT_EQ(std::string(12, '#'), pattern(raster, 0, 12));
     EXPECT_NE(std::string(12, '#'), pattern(raster, 0, 24).substr(12));
 
@@ -246,17 +227,17 @@ TEST(Cmds13EmulatorTest, DownloadAndBlankCodePageCharacters) {
     page += std::string(6144, '\x55');
     EXPECT_EQ(Actions(), describe(machine.run({ESC + "\x1D=" + NUL + "0" + page.substr(0, 4000),
                                                page.substr(4000, 8000), page.substr(12000)})));
-    EXPECT_EQ(6656u, pagecomp::binaryValue(machine.system(), "Ambrel/Defaults/Blank Code Page").size());
+    EXPECT_EQ(6656u, binaryValue(machine.system(), "Ambrel/Defaults/Blank Code Page").size());
     EXPECT_EQ(6656u,
-              pagecomp::binaryValue(machine.system(), "Ambrel/Defaults/Blank Code Page FontB").size());
+              binaryValue(machine.system(), "Ambrel/Defaults/Blank Code Page FontB").size());
     actions = machine.run(ESC + "\x1Dt\xFF\x80\n");
     ASSERT_EQ(Actions({"R24", "F8"}), describe(actions));
-    EXPECT_EQ(std::make_pair(0, 11), pagecomp::inkColumns(pagecomp::rasterAt(actions, 0), 0));
+    EXPECT_EQ(std::make_pair(0, 11), inkColumns(rasterAt(actions, 0), 0));
 
     // Other parameters: two bytes, then the next byte prints.
     Machine other;
     EXPECT_EQ(Actions({"R24", "F8"}), describe(other.run(ESC + "\x1D=\x01" + NUL + "A\n")));
-    EXPECT_FALSE(pagecomp::hasKey(other.system(), "Ambrel/Defaults/Blank Code Page"));
+    EXPECT_FALSE(hasKey(other.system(), "Ambrel/Defaults/Blank Code Page"));
 }
 
 TEST(Cmds13EmulatorTest, DoubleByteDownloadCharacter) {
@@ -277,7 +258,7 @@ TEST(Cmds13EmulatorTest, DoubleByteDownloadCharacter) {
         AutoRefCounted<IDravikVector> actions = machine.run(ESC + "\x1F" "f2\xFE\xA1\n");
         ASSERT_EQ(Actions({"R24", "F8"}), describe(actions));
         const bool solid =
-            pagecomp::inkColumns(pagecomp::rasterAt(actions, 0), 0) == std::make_pair(1, 24);
+            inkColumns(rasterAt(actions, 0), 0) == std::make_pair(1, 24);
         EXPECT_EQ(row.stored, solid);
     }
 }
@@ -306,7 +287,7 @@ TEST(Cmds13EmulatorTest, BitImages) {
         AutoRefCounted<IDravikVector> actions = machine.run(row.blocks);
         ASSERT_EQ(Actions({"R24", "F8"}), describe(actions));
         for (const auto& expected : row.rows) {
-            EXPECT_EQ(expected.second, pattern(pagecomp::rasterAt(actions, 0), expected.first,
+            EXPECT_EQ(expected.second, pattern(rasterAt(actions, 0), expected.first,
                                                static_cast<uint32_t>(expected.second.size())));
         }
     }
@@ -323,16 +304,16 @@ TEST(Cmds13EmulatorTest, BitImageLengths) {
         machine.run({ESC + "k\x64" + NUL + data.substr(0, 1000), data.substr(1000) + "A\n"});
     ASSERT_EQ(Actions({"R24", "F8", "R24", "F8"}), describe(actions));
     for (uint32_t y : {0u, 23u}) {
-        EXPECT_EQ(std::make_pair(575, 575), pagecomp::inkColumns(pagecomp::rasterAt(actions, 0), y));
+        EXPECT_EQ(std::make_pair(575, 575), inkColumns(rasterAt(actions, 0), y));
     }
 
     // An empty image at the end of a block: complete, nothing drawn, no move.
-    const int base = firstInk(pagecomp::rasterAt(Machine().run("A\n"), 0));
+    const int base = firstInk(rasterAt(Machine().run("A\n"), 0));
     Machine empty;
     EXPECT_EQ(Actions(), describe(empty.run(ESC + "K" + NUL + NUL)));
     actions = empty.run("A\n");
     ASSERT_EQ(Actions({"R24", "F8"}), describe(actions));
-    EXPECT_EQ(base, firstInk(pagecomp::rasterAt(actions, 0)));
+    EXPECT_EQ(base, firstInk(rasterAt(actions, 0)));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Step {
 
 class Layout {
 public:
-    explicit Layout(const Texts& texts = Texts())
+    explicit Layout(const Settings& texts = Settings())
         : page(texts),
           margin(page.make<HorizontalMargin>()),
           movement(page.make<HorizontalMovement>()) {}
@@ -136,7 +136,7 @@ TEST(Cmds13HorizontalTest, MarginsWaitForAnEmptyLine) {
     layout.page.controller()->addRenderable(text.handle, layout.page.vector());
     layout.run({{'l', "\x0C"}, {'Q', "\x18"}});
     layout.page.controller()->printLineBuffer(false, layout.page.vector());
-    EXPECT_EQ(0, pagecomp::inkColumns(pagecomp::rasterAt(layout.page.vector(), 0), 0).first);
+    EXPECT_EQ(0, inkColumns(rasterAt(layout.page.vector(), 0), 0).first);
     EXPECT_EQ(std::vector<int>({300}), layout.run({{'A', bytes("\x2C\x01")}, {'M', ""}}));
 }
 
@@ -152,9 +152,9 @@ TEST(Cmds13HorizontalTest, MovementParameters) {
     EXPECT_EQ(0x1D, header[1]);
     EXPECT_EQ('R', header[2]);
     EXPECT_EQ(2u, command->requiredRemainingDataLength());
-    EXPECT_EQ(1u, command->addData(interp::block("\x10"), 0));
+    EXPECT_EQ(1u, command->addData(block("\x10"), 0));
     EXPECT_EQ(1u, command->requiredRemainingDataLength());
-    EXPECT_EQ(1u, command->addData(interp::block(bytes("\x00\x41")), 0));
+    EXPECT_EQ(1u, command->addData(block(bytes("\x00\x41")), 0));
     EXPECT_EQ(ICommand::completedState, command->getCommandState());
     command->reset();
 
@@ -197,7 +197,7 @@ TEST(Cmds13HorizontalTest, Alignment) {
         EXPECT_EQ(row.state, p.run(command, none, {row.parameter}));
         EXPECT_EQ(1u, p.bytesTaken());
         p.controller()->printLineBuffer(false, p.vector());
-        EXPECT_EQ(row.column, pagecomp::inkColumns(pagecomp::rasterAt(p.vector(), 0), 0).first);
+        EXPECT_EQ(row.column, inkColumns(rasterAt(p.vector(), 0), 0).first);
     }
 }
 
@@ -213,18 +213,18 @@ TEST(Cmds13HorizontalTest, PrintableWidth) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.n) + " " + (row.maximum ? row.maximum : "-"));
-        Texts texts;
+        Settings texts;
         if (row.maximum) texts.push_back({"Ambrel/Defaults/Max Printable Width", row.maximum});
         Page p(texts);
         AutoRefCounted<ICommand> command = p.make<PrintableWidth>();
         PrintableWidth::InitializeData none;
         EXPECT_EQ(ICommand::completedState, p.run(command, none, {std::string(1, row.n)}));
         EXPECT_EQ(Actions(), p.actions());
-        EXPECT_EQ(row.width, pagecomp::uint32Value(p.temp(), "Hints/Scan Line Width"));
+        EXPECT_EQ(row.width, uint32Value(p.temp(), "Hints/Scan Line Width"));
         pagecomp::Fake text(12, 24);
         p.controller()->addRenderable(text.handle, p.vector());
         p.controller()->printLineBuffer(false, p.vector());
-        EXPECT_EQ(row.width, pagecomp::rasterAt(p.vector(), 0)->getWidth());
+        EXPECT_EQ(row.width, rasterAt(p.vector(), 0)->getWidth());
     }
 }
 
@@ -236,8 +236,8 @@ TEST(Cmds13HorizontalTest, PrintableWidthPrintsThePendingLineFirst) {
     PrintableWidth::InitializeData none;
     EXPECT_EQ(ICommand::completedState, p.run(command, none, {"\x3A"}));
     ASSERT_EQ(Actions({"R24", "F8"}), describe(p.vector()));
-    EXPECT_EQ(576u, pagecomp::rasterAt(p.vector(), 0)->getWidth());
-    EXPECT_EQ(464u, pagecomp::uint32Value(p.temp(), "Hints/Scan Line Width"));
+    EXPECT_EQ(576u, rasterAt(p.vector(), 0)->getWidth());
+    EXPECT_EQ(464u, uint32Value(p.temp(), "Hints/Scan Line Width"));
     uint32_t length = 0;
     command->setCommandData(&none, sizeof(none));
     const uint8_t* header = command->getCommandHeader(&length);
@@ -274,9 +274,9 @@ TEST(Cmds13HorizontalTest, Rotation) {
             EXPECT_EQ(ICommand::completedState, p.run(command, record<Rotation>(row.during)));
         }
         p.controller()->executeLF(p.vector());
-        AutoRefCounted<IGenericRaster> raster = pagecomp::rasterAt(p.vector(), 0);
-        EXPECT_EQ(row.column, pagecomp::inkColumns(raster, row.row).first);
-        EXPECT_EQ(row.row, pagecomp::inkRows(raster, row.column).first);
+        AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
+        EXPECT_EQ(row.column, inkColumns(raster, row.row).first);
+        EXPECT_EQ(row.row, inkRows(raster, row.column).first);
         // A DC2 on the next empty line turns it upright again.
         AutoRefCounted<ICommand> upright = p.make<Rotation>();
         p.run(upright, record<Rotation>(0x12));
@@ -287,7 +287,7 @@ TEST(Cmds13HorizontalTest, Rotation) {
     EXPECT_EQ(ICommand::abortedState, p.run(command, record<Rotation>(0x0E)));
     Rotation::InitializeData si = record<Rotation>(0x0F);
     command->setCommandData(&si, sizeof(si));
-    EXPECT_THROW(command->addData(interp::block("x"), 0), ICommand::CommandException);
+    EXPECT_THROW(command->addData(block("x"), 0), ICommand::CommandException);
     EXPECT_EQ(0u, command->requiredRemainingDataLength());
 }
 

@@ -47,7 +47,7 @@ TEST(Cmds13LineFeedAmountTest, AmountsAndRefusals) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(1, static_cast<char>(row.command)) + " " + row.parameter);
-        Texts texts;
+        Settings texts;
         if (row.setting) texts.push_back({"Ambrel/Defaults/Line Spacing", row.setting});
         Page p(texts);
         AutoRefCounted<ICommand> command = p.make<LineFeedAmount>();
@@ -164,10 +164,10 @@ TEST(Cmds13PageControlTest, TabListStaysOpenUntilItsNul) {
     EXPECT_EQ(ICommand::characterTerminatedType, command->getCommandType());
     EXPECT_EQ(0, command->getTerminatingCharacter());
     EXPECT_EQ(0xFFFFFFFFu, command->requiredRemainingDataLength());
-    EXPECT_EQ(2u, command->addData(interp::block("\x03\x04"), 0));
+    EXPECT_EQ(2u, command->addData(block("\x03\x04"), 0));
     EXPECT_EQ(0xFFFFFFFFu, command->requiredRemainingDataLength());
     // The NUL is taken and ends it; the byte after it is left.
-    EXPECT_EQ(1u, command->addData(interp::block(bytes("\x00\x41")), 0));
+    EXPECT_EQ(1u, command->addData(block(bytes("\x00\x41")), 0));
     EXPECT_EQ(ICommand::completedState, command->getCommandState());
     EXPECT_EQ(0u, command->requiredRemainingDataLength());
     command->reset();
@@ -175,7 +175,7 @@ TEST(Cmds13PageControlTest, TabListStaysOpenUntilItsNul) {
     record = page('C');
     command->setCommandData(&record, sizeof(record));
     EXPECT_THROW(command->getTerminatingCharacter(), ICommand::CommandException);
-    EXPECT_EQ(1u, command->addData(interp::block(bytes("\x00")), 0));
+    EXPECT_EQ(1u, command->addData(block(bytes("\x00")), 0));
     EXPECT_EQ(1u, command->requiredRemainingDataLength());
 }
 

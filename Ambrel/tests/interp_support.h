@@ -1,67 +1,31 @@
-// Helpers shared by the interpreter tests: byte blocks, configuration sets,
-// a printable description of an action vector, and two rigs that run bytes
-// through the interpreter (the source emulator itself, or a parser with a
-// page controller the test can reach).
+// Helpers of the interpreter tests: a printable description of an action
+// vector, and two rigs that run bytes through the interpreter (the source
+// emulator itself, or a parser with a page controller the test can reach).
+// The helpers of all suites (blocks, sets) come with the namespace.
 #ifndef AMBREL_TESTS_INTERP_SUPPORT_H
 #define AMBREL_TESTS_INTERP_SUPPORT_H
 
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <veskora/IRefCounted.h>
-#include <veskora/configuration/IConfigurationSetFactory.h>
 #include <veskora/dravik/IDravikFactory.h>
-#include <veskora/tolvane/ITolvaneFactory.h>
 
 #include "ICommand.h"
 #include "PageController.h"
-#include "VeskLineModeEmulator.h"
 #include "VeskLineModeParser.h"
+#include "ambrel_test_emulator.h"
+#include "ambrel_test_support.h"
 
 namespace interp {
 
-using com::veskora::AutoRefCounted;
-using com::veskora::ambrel::ICommand;
+using namespace com::veskora::ambrel::test;
 using com::veskora::ambrel::IPageController;
 using com::veskora::ambrel::PageController;
 using com::veskora::ambrel::VeskLineModeEmulator;
 using com::veskora::ambrel::VeskLineModeParser;
-using com::veskora::configuration::IConfigurationSet;
-using com::veskora::configuration::ISetting;
-using com::veskora::dravik::IDravik;
-using com::veskora::dravik::IDravikVector;
-using com::veskora::tolvane::IBinaryDataBlock;
-
-typedef std::vector<std::pair<std::string, std::string> > Settings;
-typedef std::vector<std::string> Actions;
-
-inline AutoRefCounted<IBinaryDataBlock> block(const std::string& bytes) {
-    AutoRefCounted<IBinaryDataBlock> data = getTolvaneFactory()->createBinaryDataBlock();
-    if (!bytes.empty()) {
-        data->addDataCopy(reinterpret_cast<const unsigned char*>(bytes.data()),
-                          static_cast<uint32_t>(bytes.size()));
-    }
-    return data;
-}
-
-inline AutoRefCounted<IConfigurationSet> emptySet() {
-    return getConfigurationSetFactory()->createConfigurationSet("ConfigurationSet");
-}
-
-// A set holding one text setting per entry.
-inline AutoRefCounted<IConfigurationSet> textSet(const Settings& settings) {
-    AutoRefCounted<IConfigurationSet> set = emptySet();
-    for (size_t i = 0; i < settings.size(); ++i) {
-        AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
-        setting->initialize(ISetting::stringType);
-        setting->setValue(settings[i].second);
-        set->insertSetting(settings[i].first, setting);
-    }
-    return set;
-}
 
 inline uint64_t fingerprint(const unsigned char* bytes, uint32_t length) {
     uint64_t hash = 1469598103934665603ull;
@@ -156,18 +120,11 @@ inline Actions concat(Actions a, const Actions& b) {
 
 // The source emulator, configured and initialised, with the preparatory
 // actions of the first block already taken.
-class Printer {
+class Printer : public EmulatorRig {
 public:
-    explicit Printer(const Settings& settings = Settings())
-        : d_emulator(new VeskLineModeEmulator), d_system(textSet(settings)), d_temp(emptySet()) {
-        d_emulator->setConfiguration(d_system, d_temp);
-        d_emulator->initialize();
-        d_emulator->produceDraviks(block(""));
-    }
+    explicit Printer(const Settings& settings = Settings()) : EmulatorRig(textSet(settings)) {}
 
-    Actions feed(const std::string& bytes) {
-        return describe(d_emulator->produceDraviks(block(bytes)));
-    }
+    Actions feed(const std::string& bytes) { return describe(run(bytes)); }
 
     // The blocks one after the other; the actions of all of them.
     Actions feed(const std::vector<std::string>& blocks) {
@@ -175,13 +132,6 @@ public:
         for (size_t i = 0; i < blocks.size(); ++i) all = concat(all, feed(blocks[i]));
         return all;
     }
-
-    AutoRefCounted<VeskLineModeEmulator> emulator() const { return d_emulator; }
-
-private:
-    AutoRefCounted<VeskLineModeEmulator> d_emulator;
-    AutoRefCounted<IConfigurationSet> d_system;
-    AutoRefCounted<IConfigurationSet> d_temp;
 };
 
 // A parser joined to a page controller that the test reaches; run executes

@@ -38,12 +38,6 @@ Attributes plainAttributes() {
     return a;
 }
 
-AutoRefCounted<IBinaryDataBlock> block(const std::vector<uint8_t>& bytes) {
-    AutoRefCounted<IBinaryDataBlock> b = getTolvaneFactory()->createBinaryDataBlock();
-    b->addDataCopy(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return b;
-}
-
 // A dot of a glyph bitmap of rows of ceil(width / 8) bytes.
 bool glyphDot(const uint8_t* bitmap, uint32_t width, uint32_t x, uint32_t y) {
     const uint32_t stride = (width + 7) / 8;
@@ -64,7 +58,7 @@ protected:
         character->setCommandData(&data, sizeof(data));
     }
 
-    uint32_t second(uint8_t byte) { return character->addData(block({byte}), 0); }
+    uint32_t second(uint8_t byte) { return character->addData(byteBlock({byte}), 0); }
 
     // A raster the size of the character's box, pre-filled when asked, with
     // the character drawn into it.
@@ -172,7 +166,7 @@ TEST_F(CharacterTest, ALeadByteWithoutEncodingPrintsAlone) {
     // At the end of a block nothing is taken and the character keeps waiting.
     character->reset();
     begin(0xB0);
-    EXPECT_EQ(0u, character->addData(block({0x41}), 1));
+    EXPECT_EQ(0u, character->addData(byteBlock({0x41}), 1));
     EXPECT_EQ(ICommand::initializedState, character->getCommandState());
 }
 
@@ -180,7 +174,7 @@ TEST_F(CharacterTest, CommandStateChecks) {
     uint32_t length = 0;
     EXPECT_THROW(character->getCommandHeader(&length), ICommand::CommandException);
     EXPECT_THROW(character->requiredRemainingDataLength(), ICommand::CommandException);
-    EXPECT_THROW(character->addData(block({1}), 0), ICommand::CommandException);
+    EXPECT_THROW(character->addData(byteBlock({1}), 0), ICommand::CommandException);
     EXPECT_THROW(character->executeCommand(AutoRefCounted<IPageController>(), makeVector()),
                  ICommand::CommandException);
     try {
@@ -340,7 +334,7 @@ TEST_F(CharacterTest, DrawsOnlyIntoItsOwnPlane) {
 
 class CharacterOnPageTest : public ::testing::Test {
 protected:
-    CharacterOnPageTest() : sys(makeSet()), temp(makeSet()), page(new PageController()) {
+    CharacterOnPageTest() : sys(emptySet()), temp(emptySet()), page(new PageController()) {
         page->setConfiguration(sys, temp);
         page->initialize();
     }
@@ -356,7 +350,7 @@ protected:
             data.d_colorState = page->getColorState();
             c->setCommandData(&data, sizeof(data));
             if (c->getCommandState() == ICommand::initializedState && i + 1 < bytes.size()) {
-                i += c->addData(block({bytes[i + 1]}), 0);
+                i += c->addData(byteBlock({bytes[i + 1]}), 0);
             }
             if (c->getCommandState() == ICommand::completedState) c->executeCommand(page, actions);
             held.push_back(c);

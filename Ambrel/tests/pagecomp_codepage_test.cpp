@@ -23,7 +23,7 @@ const char* const kBlankB = "Ambrel/Defaults/Blank Code Page FontB";
 
 class CodePageTest : public ::testing::Test {
 protected:
-    CodePageTest() : sys(makeSet()), temp(makeSet()), cp(new CodePage()) {}
+    CodePageTest() : sys(emptySet()), temp(emptySet()), cp(new CodePage()) {}
 
     void start() {
         cp->setConfiguration(sys, temp);
@@ -299,7 +299,7 @@ TEST_F(CodePageTest, SettingsOfThePrinterInitialise) {
     EXPECT_EQ(amb::fontAData_CodePage_43[0x3C], glyph(0x5C));  // Chinese: no won
 
     // Missing keys leave the zero style, set and double-byte set unchanged.
-    sys = makeSet();
+    sys = emptySet();
     cp->setConfiguration(sys, temp);
     cp->setUseSlashedZero(true);
     cp->setInternationalCharacterSet(5);

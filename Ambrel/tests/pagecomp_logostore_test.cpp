@@ -13,7 +13,7 @@ namespace {
 
 class LogoStoreTest : public ::testing::Test {
 protected:
-    LogoStoreTest() : sys(makeSet()), store(new LogoStore()) {}
+    LogoStoreTest() : sys(emptySet()), store(new LogoStore()) {}
 
     static std::vector<uint8_t> bytes(size_t n, uint8_t seed) {
         std::vector<uint8_t> out(n);

@@ -12,11 +12,9 @@ using com::veskora::ambrel::PageController;
 
 namespace {
 
-typedef std::vector<std::string> Actions;
-
 class PageControllerTest : public ::testing::Test {
 protected:
-    PageControllerTest() : sys(makeSet()), temp(makeSet()), page(new PageController()) {}
+    PageControllerTest() : sys(emptySet()), temp(emptySet()), page(new PageController()) {}
 
     void start() {
         page->setConfiguration(sys, temp);
@@ -55,7 +53,7 @@ TEST_F(PageControllerTest, LineFeedOnAnEmptyLineFeedsTheSpacing) {
         const char* feed;
     } rows[] = {{0, "F32"}, {"4mm", "F32"}, {"3mm", "F24"}, {"5mm", "F32"}};
     for (const auto& row : rows) {
-        sys = makeSet();
+        sys = emptySet();
         page = AutoRefCounted<PageController>(new PageController());
         if (row.spacing) putText(sys, "Ambrel/Defaults/Line Spacing", row.spacing);
         start();
@@ -79,7 +77,7 @@ TEST_F(PageControllerTest, ContextualCutTurnsHeldLineFeedsIntoACut) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.count ? row.count : "-");
-        sys = makeSet();
+        sys = emptySet();
         page = AutoRefCounted<PageController>(new PageController());
         if (row.count) putText(sys, "Ambrel/Defaults/Contextual Cut LF Count", row.count);
         if (row.type) putText(sys, "Ambrel/Defaults/Contextual Cut Type", row.type);
@@ -115,7 +113,7 @@ TEST_F(PageControllerTest, FeedLinesFeedsOrHoldsTheRest) {
     page->feedLines(0, actions);
     EXPECT_TRUE(take().empty());
 
-    sys = makeSet();
+    sys = emptySet();
     putText(sys, "Ambrel/Defaults/Contextual Cut LF Count", "3");
     page = AutoRefCounted<PageController>(new PageController());
     start();
@@ -181,7 +179,7 @@ TEST_F(PageControllerTest, FormFeedCanCut) {
         const char* cut;
     } rows[] = {{"partial", "C50"}, {"full", "C100"}, {0, "C50"}};
     for (const auto& row : rows) {
-        sys = makeSet();
+        sys = emptySet();
         page = AutoRefCounted<PageController>(new PageController());
         putText(sys, "Ambrel/Defaults/Form Feed Function", "feed and cut");
         if (row.method) putText(sys, "Ambrel/Defaults/Form Feed Cut Method", row.method);
@@ -293,7 +291,7 @@ TEST_F(PageControllerTest, PrinterInitialiseSetsTheCharacterCell) {
         {"single byte", "Korean", "13 dots", 0, 0, 1, 1, 0, 1},
     };
     for (const auto& row : rows) {
-        sys = makeSet();
+        sys = emptySet();
         page = AutoRefCounted<PageController>(new PageController());
         if (row.encoding) putText(sys, "Ambrel/Defaults/Character Set Encoding", row.encoding);
         if (row.set) putText(sys, "Ambrel/Defaults/Double Byte Character Set", row.set);

@@ -14,7 +14,7 @@ namespace {
 
 class PrintLineTest : public ::testing::Test {
 protected:
-    PrintLineTest() : sys(makeSet()), temp(makeSet()), line(new PrintLine()) {}
+    PrintLineTest() : sys(emptySet()), temp(emptySet()), line(new PrintLine()) {}
 
     void start() {
         line->setConfiguration(sys, temp);
@@ -52,8 +52,8 @@ TEST_F(PrintLineTest, WidthSettingsGiveWidthMaximumAndHint) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.maxText ? row.maxText : "-") + " / " +
                      (row.widthText ? row.widthText : "-"));
-        sys = makeSet();
-        temp = makeSet();
+        sys = emptySet();
+        temp = emptySet();
         line = AutoRefCounted<PrintLine>(new PrintLine());
         if (row.maxText) putText(sys, "Ambrel/Defaults/Max Printable Width", row.maxText);
         if (row.widthText) putText(sys, "Ambrel/Defaults/Printable Width", row.widthText);

@@ -1,6 +1,7 @@
-// Shared helpers of the page composition tests: configuration sets with
-// settings, a renderable of chosen metrics that records how it was drawn,
-// and raster readers.
+// Helpers of the page composition tests: a renderable of chosen metrics that
+// records how it was drawn, and a compact description of actions. The
+// helpers of all suites (sets, settings, raster readers) come with the
+// namespace.
 #ifndef AMBREL_TESTS_PAGECOMP_SUPPORT_H
 #define AMBREL_TESTS_PAGECOMP_SUPPORT_H
 
@@ -8,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <veskora/configuration/IConfigurationSet.h>
-#include <veskora/configuration/IConfigurationSetFactory.h>
-#include <veskora/configuration/ISetting.h>
-#include <veskora/dravik/IDravikFactory.h>
+#include <veskora/dravik/IGenericMechAction.h>
 #include <veskora/dravik/IGenericRaster.h>
 #include <veskora/dravik/IPageEndAction.h>
 #include <veskora/dravik/IPaperCutterAction.h>
@@ -19,84 +17,16 @@
 #include <veskora/dravik/IRasterWindow.h>
 
 #include "IRenderable.h"
+#include "ambrel_test_support.h"
 
 namespace pagecomp {
 
-using com::veskora::AutoRefCounted;
-using com::veskora::static_pointer_cast;
+using namespace com::veskora::ambrel::test;
 using com::veskora::ambrel::IRenderable;
-using com::veskora::configuration::IConfigurationSet;
-using com::veskora::configuration::ISetting;
-using com::veskora::dravik::IDravik;
-using com::veskora::dravik::IDravikVector;
 using com::veskora::dravik::IGenericMechAction;
-using com::veskora::dravik::IGenericRaster;
 using com::veskora::dravik::IPageEndAction;
 using com::veskora::dravik::IPaperCutterAction;
 using com::veskora::dravik::IPaperFeedMotorAction;
-using com::veskora::dravik::IRasterWindow;
-
-inline AutoRefCounted<IConfigurationSet> makeSet() {
-    return getConfigurationSetFactory()->createConfigurationSet("ConfigurationSet");
-}
-
-inline AutoRefCounted<ISetting> putSetting(const AutoRefCounted<IConfigurationSet>& set,
-                                           const std::string& key, ISetting::Type type) {
-    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
-    setting->initialize(type);
-    try {
-        set->removeSetting(key);
-    } catch (IConfigurationSet::ConfigurationSetException) {
-    }
-    set->insertSetting(key, setting);
-    return setting;
-}
-
-inline void putText(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
-                    const std::string& value) {
-    putSetting(set, key, ISetting::stringType)->setValue(value);
-}
-
-inline void putUInt32(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
-                      uint32_t value) {
-    putSetting(set, key, ISetting::uint32Type)->setValue(value);
-}
-
-inline void putBinary(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
-                      const std::vector<uint8_t>& value) {
-    AutoRefCounted<ISetting> setting = putSetting(set, key, ISetting::binaryType);
-    size_t length = value.size();
-    setting->resizeBinaryBuffer(&length);
-    unsigned char* buffer = 0;
-    setting->getBinaryBuffer(&buffer, &length);
-    for (size_t i = 0; i < length; ++i) buffer[i] = value[i];
-}
-
-inline bool hasKey(const AutoRefCounted<IConfigurationSet>& set, const std::string& key) {
-    try {
-        return !!set->retrieveLockedSetting(key);
-    } catch (IConfigurationSet::ConfigurationSetException) {
-        return false;
-    }
-}
-
-inline std::vector<uint8_t> binaryValue(const AutoRefCounted<IConfigurationSet>& set,
-                                        const std::string& key) {
-    const unsigned char* data = 0;
-    size_t length = 0;
-    set->retrieveLockedSetting(key)->getLockedBinaryBuffer(&data, &length);
-    return std::vector<uint8_t>(data, data + length);
-}
-
-inline uint32_t uint32Value(const AutoRefCounted<IConfigurationSet>& set, const std::string& key) {
-    uint32_t value = 0;
-    set->retrieveLockedSetting(key)->getValue(&value);
-    return value;
-}
-
-inline AutoRefCounted<IDravikVector> makeVector() {
-    return getDravikFactory()->createDravikVector();
-}
 
 // One window a renderable was drawn through.
 struct DrawnWindow {
@@ -173,90 +103,40 @@ struct Fake {
     AutoRefCounted<IRenderable> handle;
 };
 
-inline bool dot(const AutoRefCounted<IGenericRaster>& raster, uint32_t x, uint32_t y,
-                IRasterWindow::ColorPlaneKey plane = IRasterWindow::blackColorPlaneKey) {
-    return raster->getWindow(0, 0, raster->getWidth(), raster->getHeight(),
-                             IRasterWindow::normalRotation, plane)
-        ->getPixel(x, y);
-}
-
-// The columns of a raster row that hold dots, as [first, last]; {-1, -1} when none.
-inline std::pair<int, int> inkColumns(const AutoRefCounted<IGenericRaster>& raster, uint32_t y,
-                                      IRasterWindow::ColorPlaneKey plane =
-                                          IRasterWindow::blackColorPlaneKey) {
-    AutoRefCounted<const IRasterWindow> w = raster->getWindow(
-        0, 0, raster->getWidth(), raster->getHeight(), IRasterWindow::normalRotation, plane);
-    int first = -1, last = -1;
-    for (uint32_t x = 0; x < raster->getWidth(); ++x) {
-        if (w->getPixel(x, y)) {
-            if (first < 0) first = static_cast<int>(x);
-            last = static_cast<int>(x);
-        }
+// A compact description of an action: "R48" a raster of 48 rows, "F8" a
+// feed of 8 dots, "C100" a cut (percentage, "c" without feed to the cutter),
+// "E" a page end, "?" anything else.
+inline std::string describe(const AutoRefCounted<IDravik>& action) {
+    if (action->getType() == IDravik::rasterActionType) {
+        AutoRefCounted<IGenericRaster> raster = static_pointer_cast<IGenericRaster>(action);
+        return "R" + std::to_string(raster->getHeight());
     }
-    return {first, last};
-}
-
-// The rows of a raster column that hold dots, as [first, last].
-inline std::pair<int, int> inkRows(const AutoRefCounted<IGenericRaster>& raster, uint32_t x,
-                                   IRasterWindow::ColorPlaneKey plane =
-                                       IRasterWindow::blackColorPlaneKey) {
-    AutoRefCounted<const IRasterWindow> w = raster->getWindow(
-        0, 0, raster->getWidth(), raster->getHeight(), IRasterWindow::normalRotation, plane);
-    int first = -1, last = -1;
-    for (uint32_t y = 0; y < raster->getHeight(); ++y) {
-        if (w->getPixel(x, y)) {
-            if (first < 0) first = static_cast<int>(y);
-            last = static_cast<int>(y);
-        }
+    if (action->getType() != IDravik::mechActionType) return "?";
+    AutoRefCounted<IGenericMechAction> mech = static_pointer_cast<IGenericMechAction>(action);
+    switch (mech->getTarget()) {
+    case IGenericMechAction::paperFeedMotorTarget: {
+        AutoRefCounted<IPaperFeedMotorAction> feed =
+            static_pointer_cast<IPaperFeedMotorAction>(action);
+        return "F" + std::to_string(feed->getDots());
     }
-    return {first, last};
+    case IGenericMechAction::paperCutterTarget: {
+        AutoRefCounted<IPaperCutterAction> cut = static_pointer_cast<IPaperCutterAction>(action);
+        return std::string(cut->getFeedToCutter() ? "C" : "c") +
+               std::to_string(cut->getCutPercentage());
+    }
+    case IGenericMechAction::pageTarget: {
+        AutoRefCounted<IPageEndAction> end = static_pointer_cast<IPageEndAction>(action);
+        return end->getBreakType() == IPageEndAction::endPageBreakType ? "E" : "e?";
+    }
+    default:
+        return "?";
+    }
 }
 
-// A compact description of an action vector: "R48" a raster of 48 rows,
-// "F8" a feed of 8 dots, "C100" a cut (percentage, feed to cutter), "E" a
-// page end, "?" anything else.
 inline std::vector<std::string> describe(const AutoRefCounted<IDravikVector>& actions) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < actions->getSize(); ++i) {
-        AutoRefCounted<IDravik> action = actions->getAt(i);
-        if (action->getType() == IDravik::rasterActionType) {
-            AutoRefCounted<IGenericRaster> raster = static_pointer_cast<IGenericRaster>(action);
-            out.push_back("R" + std::to_string(raster->getHeight()));
-            continue;
-        }
-        if (action->getType() != IDravik::mechActionType) {
-            out.push_back("?");
-            continue;
-        }
-        AutoRefCounted<IGenericMechAction> mech = static_pointer_cast<IGenericMechAction>(action);
-        switch (mech->getTarget()) {
-        case IGenericMechAction::paperFeedMotorTarget: {
-            AutoRefCounted<IPaperFeedMotorAction> feed =
-                static_pointer_cast<IPaperFeedMotorAction>(action);
-            out.push_back("F" + std::to_string(feed->getDots()));
-            break;
-        }
-        case IGenericMechAction::paperCutterTarget: {
-            AutoRefCounted<IPaperCutterAction> cut = static_pointer_cast<IPaperCutterAction>(action);
-            out.push_back(std::string(cut->getFeedToCutter() ? "C" : "c") +
-                          std::to_string(cut->getCutPercentage()));
-            break;
-        }
-        case IGenericMechAction::pageTarget: {
-            AutoRefCounted<IPageEndAction> end = static_pointer_cast<IPageEndAction>(action);
-            out.push_back(end->getBreakType() == IPageEndAction::endPageBreakType ? "E" : "e?");
-            break;
-        }
-        default:
-            out.push_back("?");
-        }
-    }
+    for (size_t i = 0; i < actions->getSize(); ++i) out.push_back(describe(actions->getAt(i)));
     return out;
-}
-
-inline AutoRefCounted<IGenericRaster> rasterAt(const AutoRefCounted<IDravikVector>& actions,
-                                               size_t index) {
-    return static_pointer_cast<IGenericRaster>(actions->getAt(index));
 }
 
 }  // namespace pagecomp
