@@ -28,11 +28,6 @@ AsianDBCS::AsianDBCS() : d_defaultSBCSCharacterWidth(kNarrowCell) { reset(); }
 
 AsianDBCS::~AsianDBCS() {}
 
-void AsianDBCS::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                                 AutoRefCounted<configuration::IConfigurationSet>) {
-    d_systemConfig = systemConfig;
-}
-
 void AsianDBCS::initialize() {
     std::string text;
     d_defaultSBCSCharacterWidth = kNarrowCell;

@@ -28,8 +28,6 @@ public:
 
     AsianDBCS();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     // Reads the default single-byte cell width.
     void initialize() override;
     void reset() override;
@@ -45,7 +43,6 @@ protected:
 private:
     void selectEncoding(IPageController& pageController);
 
-    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     uint32_t d_defaultSBCSCharacterWidth;
     uint8_t d_command;
     uint8_t d_jisCharacterModeEnabled;

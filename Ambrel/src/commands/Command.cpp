@@ -32,8 +32,10 @@ uint32_t Command::release() const {
     return 0;
 }
 
-void Command::setConfiguration(AutoRefCounted<IConfigurationSet>,
-                               AutoRefCounted<IConfigurationSet>) {}
+void Command::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
+                               AutoRefCounted<IConfigurationSet>) {
+    d_systemConfig = systemConfig;
+}
 
 void Command::initialize() {}
 

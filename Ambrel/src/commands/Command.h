@@ -38,7 +38,7 @@ public:
     uint32_t addRef() const override;
     uint32_t release() const override;
 
-    // Nothing by default.
+    // Keeps the system set in d_systemConfig, for initialize to read.
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     void initialize() override;
@@ -114,6 +114,7 @@ protected:
     virtual bool heldAfterPerform() const;
 
     mutable uint32_t d_refCount;
+    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     CommandState d_state;
     bool d_abortPending;
     uint32_t d_paramsWanted;

@@ -70,14 +70,9 @@ DeviceControl::DeviceControl()
 
 DeviceControl::~DeviceControl() {}
 
-void DeviceControl::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                                     AutoRefCounted<configuration::IConfigurationSet>) {
-    d_config = systemConfig;
-}
-
 void DeviceControl::initialize() {
-    d_switches.load(d_config);
-    d_autoRetryTime = readAutoRetryTime(d_config);
+    d_switches.load(d_systemConfig);
+    d_autoRetryTime = readAutoRetryTime(d_systemConfig);
     reset();
 }
 
@@ -244,11 +239,11 @@ void DeviceControl::performSwitchCommand(const AutoRefCounted<IDravikVector>& re
     const uint16_t current = d_switches.get(d_bank);
     switch (d_operation) {
         case writeResetOp:
-            d_switches.save(d_config);
+            d_switches.save(d_systemConfig);
             appendRequest(IGenericDeviceAction::hardwareResetRequest, resultStore);
             break;
         case writeResetTestOp:
-            d_switches.save(d_config);
+            d_switches.save(d_systemConfig);
             appendRequest(IGenericDeviceAction::hardwareResetRequest, resultStore);
             appendRequest(IGenericDeviceAction::testPrintRequest, resultStore);
             break;

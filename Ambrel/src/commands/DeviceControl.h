@@ -46,8 +46,6 @@ public:
 
     DeviceControl();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     void initialize() override;
     void reset() override;
     void setCommandData(const void* data, uint32_t length) override;
@@ -84,7 +82,6 @@ private:
     uint8_t d_numNibblesSet;
     uint8_t d_nibles[4];
     bool d_gotLF;
-    AutoRefCounted<configuration::IConfigurationSet> d_config;
     MemorySwitches d_switches;
     int32_t d_autoRetryTime;
 };

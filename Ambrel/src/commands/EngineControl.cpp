@@ -48,11 +48,6 @@ EngineControl::EngineControl()
 
 EngineControl::~EngineControl() {}
 
-void EngineControl::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                                     AutoRefCounted<configuration::IConfigurationSet>) {
-    d_systemConfig = systemConfig;
-}
-
 void EngineControl::initialize() {
     std::string text;
     d_defaultPrintDensity = kDefaultDensity;

@@ -24,8 +24,6 @@ public:
 
     EngineControl();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     // Reads the default density and speed.
     void initialize() override;
     void insertPreparatoryDraviks(AutoRefCounted<dravik::IDravikVector> resultStore) const override;
@@ -44,7 +42,6 @@ private:
     void appendDensity(uint32_t percent, const AutoRefCounted<dravik::IDravikVector>& store) const;
     void appendSpeed(uint32_t speed, const AutoRefCounted<dravik::IDravikVector>& store) const;
 
-    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     uint32_t d_defaultPrintDensity;  // percent
     uint8_t d_defaultPrintSpeed;     // 'h', 'm' or 'l'
     uint8_t d_command;

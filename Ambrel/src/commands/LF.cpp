@@ -19,11 +19,6 @@ LF::LF() : d_ignoreCRCode(true), d_command(0) {}
 
 LF::~LF() {}
 
-void LF::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet>) {
-    d_systemConfig = systemConfig;
-}
-
 void LF::initialize() {
     std::string treatment;
     d_ignoreCRCode = !(SettingAccess::readText(d_systemConfig,

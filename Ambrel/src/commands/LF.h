@@ -18,8 +18,6 @@ public:
 
     LF();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     // Re-reads the carriage return treatment.
     void initialize() override;
     void reset() override;
@@ -32,7 +30,6 @@ protected:
                  AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
 private:
-    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     bool d_ignoreCRCode;
     uint8_t d_command;
 };

@@ -19,11 +19,6 @@ LineFeedAmount::LineFeedAmount()
 
 LineFeedAmount::~LineFeedAmount() {}
 
-void LineFeedAmount::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                                      AutoRefCounted<configuration::IConfigurationSet>) {
-    d_systemConfig = systemConfig;
-}
-
 void LineFeedAmount::initialize() {
     std::string text;
     const bool found = SettingAccess::readText(d_systemConfig, "Ambrel/Defaults/Line Spacing", &text);

@@ -19,8 +19,6 @@ public:
 
     LineFeedAmount();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     // Reads the default line spacing.
     void initialize() override;
     void reset() override;
@@ -34,7 +32,6 @@ protected:
                  AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
 private:
-    AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     uint8_t d_command;
     int32_t d_lineFeedAmount;
     uint32_t d_defaultLineSpacing;

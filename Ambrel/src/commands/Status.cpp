@@ -22,11 +22,6 @@ Status::Status() : d_command(0) {}
 
 Status::~Status() {}
 
-void Status::setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                              AutoRefCounted<configuration::IConfigurationSet>) {
-    d_config = systemConfig;
-}
-
 void Status::initialize() { reset(); }
 
 void Status::reset() {

@@ -23,8 +23,6 @@ public:
 
     Status();
 
-    void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
-                          AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     void initialize() override;
     void reset() override;
     void setCommandData(const void* data, uint32_t length) override;
@@ -39,7 +37,6 @@ private:
     static const dravik::IDravikFactory* sd_dravikFactory;
 
     uint8_t d_command;
-    AutoRefCounted<configuration::IConfigurationSet> d_config;
 };
 
 }  // namespace ambrel
