@@ -38,14 +38,9 @@ BitImage::BitImage()
       d_sourceColumns(0),
       d_width(0),
       d_emphasize(false),
-      d_colorState(IPageController::blackColorState),
       d_inverted(false) {}
 
 BitImage::~BitImage() {}
-
-uint32_t BitImage::addRef() const { return Command::addRef(); }
-
-uint32_t BitImage::release() const { return Command::release(); }
 
 IRenderable::VerticalAlignment BitImage::getVerticalAlignment() const { return topAlignment; }
 
@@ -61,16 +56,6 @@ uint32_t BitImage::getHeightMag() const { return 1; }
 
 bool BitImage::canCauseLineWrap() const { return false; }
 
-bool BitImage::protectFromMerge() const { return false; }
-
-bool BitImage::protectFromCompress() const { return false; }
-
-IRasterWindow::ColorPlaneKey BitImage::getRequiredColorPlanes() const {
-    return d_colorState == IPageController::alternateColorState
-               ? IRasterWindow::alternateColorPlaneKey
-               : IRasterWindow::blackColorPlaneKey;
-}
-
 uint32_t BitImage::drawableColumns() const {
     // A buffer replaced by a later configuration may be smaller than the
     // layout fixed before it: draw only what it holds.
@@ -85,11 +70,7 @@ uint32_t BitImage::drawableColumns() const {
 }
 
 void BitImage::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindows) {
-    const IRasterWindow::ColorPlaneKey plane = getRequiredColorPlanes();
-    IRasterWindow* window = 0;
-    for (uint32_t i = 0; windows && i < numWindows && !window; ++i) {
-        if (!!windows[i] && windows[i]->getColorPlane() == plane) window = windows[i].operator->();
-    }
+    IRasterWindow* window = windowOfPlane(windows, numWindows);
     if (window) {
         const uint32_t columns = d_data ? drawableColumns() : 0;
         if (columns > 0) {
@@ -230,10 +211,8 @@ void BitImage::perform(AutoRefCounted<IPageController> pageController,
         return;
     }
     // The print line draws a fixed-position image at once, which resets it.
-    pageController->addRenderable(make_autorefcounted_this<IRenderable>(this), resultStore);
+    RenderableCommand::perform(pageController, resultStore);
 }
-
-bool BitImage::heldAfterPerform() const { return true; }
 
 }  // namespace ambrel
 }  // namespace veskora

@@ -17,15 +17,14 @@
 #include <memory>
 #include <string>
 
-#include "Command.h"
 #include "IPageController.h"
-#include "IRenderable.h"
+#include "RenderableCommand.h"
 
 namespace com {
 namespace veskora {
 namespace ambrel {
 
-class BitImage : public IRenderable, public Command {
+class BitImage : public RenderableCommand {
 public:
     struct InitializeData {
         uint8_t d_command;
@@ -37,9 +36,6 @@ public:
 
     BitImage();
 
-    uint32_t addRef() const override;
-    uint32_t release() const override;
-
     // IRenderable
     VerticalAlignment getVerticalAlignment() const override;
     bool isHorizontalPositionFixed() const override;
@@ -48,9 +44,6 @@ public:
     uint32_t getDepth() const override;
     uint32_t getHeightMag() const override;
     bool canCauseLineWrap() const override;
-    bool protectFromMerge() const override;
-    bool protectFromCompress() const override;
-    dravik::IRasterWindow::ColorPlaneKey getRequiredColorPlanes() const override;
     void render(AutoRefCounted<dravik::IRasterWindow> windows[], uint32_t numWindows) override;
 
     // ICommand
@@ -66,12 +59,9 @@ public:
 
 protected:
     void takeParameter(uint32_t position, uint8_t byte) override;
-    // Hands the image to the page controller, which draws it at once; without
-    // one the image is reset.
+    // The page controller draws the image at once; without one it is reset.
     void perform(AutoRefCounted<IPageController> pageController,
                  AutoRefCounted<dravik::IDravikVector> resultStore) override;
-    // Reset by its drawing.
-    bool heldAfterPerform() const override;
 
 private:
     // Fixes the layout once both length bytes are known.
@@ -96,7 +86,6 @@ private:
     uint32_t d_sourceColumns;
     uint32_t d_width;
     bool d_emphasize;
-    IPageController::ColorState d_colorState;
     bool d_inverted;
 };
 

@@ -28,10 +28,6 @@ Character::Character() { clearCharacter(); }
 
 Character::~Character() {}
 
-uint32_t Character::addRef() const { return Command::addRef(); }
-
-uint32_t Character::release() const { return Command::release(); }
-
 void Character::clearCharacter() {
     d_charIndex = 0;
     d_charIndex2 = -1;
@@ -68,22 +64,8 @@ uint32_t Character::getHeightMag() const { return d_attributes.d_heightMag; }
 
 bool Character::canCauseLineWrap() const { return true; }
 
-bool Character::protectFromMerge() const { return false; }
-
-bool Character::protectFromCompress() const { return false; }
-
-IRasterWindow::ColorPlaneKey Character::getRequiredColorPlanes() const {
-    return d_colorState == IPageController::alternateColorState
-               ? IRasterWindow::alternateColorPlaneKey
-               : IRasterWindow::blackColorPlaneKey;
-}
-
 void Character::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindows) {
-    const IRasterWindow::ColorPlaneKey plane = getRequiredColorPlanes();
-    IRasterWindow* window = 0;
-    for (uint32_t i = 0; windows && i < numWindows && !window; ++i) {
-        if (!!windows[i] && windows[i]->getColorPlane() == plane) window = windows[i].operator->();
-    }
+    IRasterWindow* window = windowOfPlane(windows, numWindows);
     if (window) {
         const uint32_t W = d_attributes.d_widthMag;
         const uint32_t V = d_attributes.d_heightMag;
@@ -236,14 +218,6 @@ void Character::executeCommand(AutoRefCounted<IPageController> pageController,
     checkCompleted();
     Command::executeCommand(pageController, resultStore);
 }
-
-void Character::perform(AutoRefCounted<IPageController> pageController,
-                        AutoRefCounted<dravik::IDravikVector> resultStore) {
-    if (!pageController) return;
-    pageController->addRenderable(make_autorefcounted_this<IRenderable>(this), resultStore);
-}
-
-bool Character::heldAfterPerform() const { return true; }
 
 }  // namespace ambrel
 }  // namespace veskora

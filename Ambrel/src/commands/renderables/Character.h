@@ -13,16 +13,15 @@
 
 #include <cstdint>
 
-#include "Command.h"
 #include "ICodePage.h"
 #include "IPageController.h"
-#include "IRenderable.h"
+#include "RenderableCommand.h"
 
 namespace com {
 namespace veskora {
 namespace ambrel {
 
-class Character : public IRenderable, public Command {
+class Character : public RenderableCommand {
 public:
     struct InitializeData {
         InitializeData();
@@ -35,9 +34,6 @@ public:
 
     Character();
 
-    uint32_t addRef() const override;
-    uint32_t release() const override;
-
     // IRenderable
     VerticalAlignment getVerticalAlignment() const override;
     bool isHorizontalPositionFixed() const override;
@@ -46,9 +42,6 @@ public:
     uint32_t getDepth() const override;
     uint32_t getHeightMag() const override;
     bool canCauseLineWrap() const override;
-    bool protectFromMerge() const override;
-    bool protectFromCompress() const override;
-    dravik::IRasterWindow::ColorPlaneKey getRequiredColorPlanes() const override;
     void render(AutoRefCounted<dravik::IRasterWindow> windows[], uint32_t numWindows) override;
 
     // ICommand
@@ -64,13 +57,6 @@ public:
                         AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~Character();
-
-protected:
-    // Hands the character to the page controller; nothing without one.
-    void perform(AutoRefCounted<IPageController> pageController,
-                 AutoRefCounted<dravik::IDravikVector> resultStore) override;
-    // Reset by its drawing.
-    bool heldAfterPerform() const override;
 
 private:
     void measureSingleByte();
@@ -90,7 +76,6 @@ private:
     uint32_t d_height;
     uint32_t d_depth;
     IPageController::CharacterAttributes d_attributes;
-    IPageController::ColorState d_colorState;
     // The part of the glyph bitmap drawn: a single-byte glyph record holds
     // at most 16 x 24 dots whatever its header says.
     uint32_t d_bitmapWidth;
