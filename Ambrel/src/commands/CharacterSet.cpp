@@ -31,19 +31,10 @@ CharacterSet::CharacterSet()
       d_charDataReceived(0),
       d_blankCodePageDataReceived(0) {
     std::memset(d_charData, 0, sizeof(d_charData));
+    treatAbortedAsUnstarted();
 }
 
 CharacterSet::~CharacterSet() {}
-
-const uint8_t* CharacterSet::getCommandHeader(uint32_t* headerLength) const {
-    checkStarted();
-    return Command::getCommandHeader(headerLength);
-}
-
-ICommand::CommandType CharacterSet::getCommandType() const {
-    checkStarted();
-    return Command::getCommandType();
-}
 
 void CharacterSet::reset() {
     Command::reset();
@@ -102,24 +93,12 @@ void CharacterSet::setCommandData(const void* data, uint32_t length) {
 uint8_t CharacterSet::getTerminatingCharacter() { throw notCharacterTerminatedCommandException; }
 
 uint32_t CharacterSet::requiredRemainingDataLength() const {
-    checkStarted();
     const uint32_t remaining = Command::requiredRemainingDataLength();
     if (d_command == '=' && d_state == initializedState &&
         d_paramsTaken >= kBlankCodePageHeaderLength) {
         return sd_openLength;
     }
     return remaining;
-}
-
-uint32_t CharacterSet::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) {
-    checkStarted();
-    return Command::addData(data, idx);
-}
-
-void CharacterSet::executeCommand(AutoRefCounted<IPageController> pageController,
-                                  AutoRefCounted<dravik::IDravikVector> resultStore) {
-    checkCompleted();
-    Command::executeCommand(pageController, resultStore);
 }
 
 void CharacterSet::takeParameter(uint32_t position, uint8_t byte) {

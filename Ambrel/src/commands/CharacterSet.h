@@ -12,7 +12,9 @@
 //                      system set; other n1 n2 complete without effect
 //   ESC RS F n         font A (raw 0) or B (raw 1)
 // resetState and abortedState both give notInitializedException, and
-// executeCommand gives notCompletedException in every state but completed.
+// executeCommand gives notCompletedException in every state but completed;
+// an error of the code page (the blank code page save) passes on after the
+// command is reset.
 #ifndef AMBREL_COMMANDS_CHARACTERSET_H
 #define AMBREL_COMMANDS_CHARACTERSET_H
 
@@ -40,18 +42,11 @@ public:
 
     CharacterSet();
 
-    const uint8_t* getCommandHeader(uint32_t* headerLength) const override;
-    CommandType getCommandType() const override;
     void reset() override;
     // An unknown command byte leaves the object in resetState.
     void setCommandData(const void* data, uint32_t length) override;
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
-    uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
-    // notCompletedException but in completedState; an error of the code page
-    // (the blank code page save) passes on after the command is reset.
-    void executeCommand(AutoRefCounted<IPageController> pageController,
-                        AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~CharacterSet();
 

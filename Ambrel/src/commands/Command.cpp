@@ -17,7 +17,8 @@ Command::Command()
       d_paramsWanted(0),
       d_paramsTaken(0),
       d_headerLength(0),
-      d_commandType(fixedLengthType) {
+      d_commandType(fixedLengthType),
+      d_abortedIsUnstarted(false) {
     std::memset(d_params, 0, sizeof(d_params));
     std::memset(d_header, 0, sizeof(d_header));
 }
@@ -131,21 +132,17 @@ uint32_t Command::twoByteNumber(uint8_t low, uint8_t high) {
 
 void Command::checkActive() const {
     if (d_state == resetState) throw notInitializedException;
-    if (d_state == abortedState) throw commandAbortedException;
+    if (d_state == abortedState) {
+        throw d_abortedIsUnstarted ? notInitializedException : commandAbortedException;
+    }
 }
 
 void Command::checkExecutable() const {
-    if (d_state == abortedState) throw commandAbortedException;
+    if (d_state == abortedState && !d_abortedIsUnstarted) throw commandAbortedException;
     if (d_state != completedState) throw notCompletedException;
 }
 
-void Command::checkStarted() const {
-    if (d_state == resetState || d_state == abortedState) throw notInitializedException;
-}
-
-void Command::checkCompleted() const {
-    if (d_state != completedState) throw notCompletedException;
-}
+void Command::treatAbortedAsUnstarted() { d_abortedIsUnstarted = true; }
 
 void Command::beginOccurrence(const void* data, uint32_t length, uint32_t recordSize) {
     if (d_state != resetState) throw notResetException;

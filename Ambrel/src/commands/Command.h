@@ -73,11 +73,10 @@ protected:
     void checkActive() const;
     // abortedState -> commandAbortedException; otherwise not completed -> notCompletedException.
     void checkExecutable() const;
-    // For the classes that treat an aborted occurrence as never started:
-    // resetState and abortedState -> notInitializedException.
-    void checkStarted() const;
-    // Every state but completedState -> notCompletedException.
-    void checkCompleted() const;
+    // For a class that treats an aborted occurrence as never started, called
+    // by its constructor: in abortedState checkActive then throws
+    // notInitializedException and checkExecutable notCompletedException.
+    void treatAbortedAsUnstarted();
     // Not resetState -> notResetException; null data or length other than
     // recordSize -> badDataException.
     void beginOccurrence(const void* data, uint32_t length, uint32_t recordSize);
@@ -131,6 +130,7 @@ private:
     uint8_t d_header[4];
     uint32_t d_headerLength;
     CommandType d_commandType;
+    bool d_abortedIsUnstarted;
 };
 
 }  // namespace ambrel

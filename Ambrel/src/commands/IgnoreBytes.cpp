@@ -1,7 +1,5 @@
 #include "IgnoreBytes.h"
 
-#include "IPageController.h"
-
 namespace com {
 namespace veskora {
 namespace ambrel {
@@ -11,12 +9,14 @@ IgnoreBytes::IgnoreBytes()
       d_paramN1Received(false),
       d_ignoreCount(0),
       d_terminatingCharacter(0),
-      d_terminated(false) {}
+      d_terminated(false) {
+    treatAbortedAsUnstarted();
+}
 
 IgnoreBytes::~IgnoreBytes() {}
 
 ICommand::CommandType IgnoreBytes::getCommandType() const {
-    checkStarted();
+    checkActive();
     switch (d_ignoreType) {
         case commandIgnoreType:
             return parameterType;
@@ -57,7 +57,7 @@ void IgnoreBytes::setCommandData(const void* data, uint32_t length) {
 }
 
 uint8_t IgnoreBytes::getTerminatingCharacter() {
-    checkStarted();
+    checkActive();
     if (d_ignoreType != characterTerminatedIgnoreType) {
         throw notCharacterTerminatedCommandException;
     }
@@ -65,7 +65,7 @@ uint8_t IgnoreBytes::getTerminatingCharacter() {
 }
 
 uint32_t IgnoreBytes::requiredRemainingDataLength() const {
-    checkStarted();
+    checkActive();
     if (d_state == completedState) return 0;
     switch (d_ignoreType) {
         case characterTerminatedIgnoreType:
@@ -78,7 +78,7 @@ uint32_t IgnoreBytes::requiredRemainingDataLength() const {
 }
 
 uint32_t IgnoreBytes::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) {
-    checkStarted();
+    checkActive();
     if (d_state == completedState) throw noMoreDataRequiredException;
     if (!data) return 0;
     const uint32_t total = data->getTotalLength();
@@ -126,12 +126,6 @@ uint32_t IgnoreBytes::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, ui
     d_ignoreCount = 0;
     d_state = completedState;
     return taken;
-}
-
-void IgnoreBytes::executeCommand(AutoRefCounted<IPageController> pageController,
-                                 AutoRefCounted<dravik::IDravikVector> resultStore) {
-    checkCompleted();
-    Command::executeCommand(pageController, resultStore);
 }
 
 }  // namespace ambrel

@@ -35,9 +35,6 @@ public:
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
     uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
-    // notCompletedException but in completedState.
-    void executeCommand(AutoRefCounted<IPageController> pageController,
-                        AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~IgnoreBytes();
 

@@ -24,7 +24,10 @@ Character::InitializeData::InitializeData()
     std::memset(&d_attributes, 0, sizeof(d_attributes));
 }
 
-Character::Character() { clearCharacter(); }
+Character::Character() {
+    clearCharacter();
+    treatAbortedAsUnstarted();
+}
 
 Character::~Character() {}
 
@@ -101,11 +104,6 @@ void Character::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWind
     reset();
 }
 
-const uint8_t* Character::getCommandHeader(uint32_t* headerLength) const {
-    checkStarted();
-    return Command::getCommandHeader(headerLength);
-}
-
 ICommand::CommandType Character::getCommandType() const { return fixedLengthType; }
 
 void Character::reset() {
@@ -167,12 +165,12 @@ void Character::measureSingleByte() {
 uint8_t Character::getTerminatingCharacter() { throw notCharacterTerminatedCommandException; }
 
 uint32_t Character::requiredRemainingDataLength() const {
-    checkStarted();
+    checkActive();
     return d_state == initializedState && d_charIndex2 < 0 ? 1 : 0;
 }
 
 uint32_t Character::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) {
-    checkStarted();
+    checkActive();
     if (d_state == completedState) throw noMoreDataRequiredException;
     if (d_charIndex2 >= 0 || !data || idx >= data->getTotalLength()) return 0;
 
@@ -211,12 +209,6 @@ uint32_t Character::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint
     d_bitmapRows = h + d;
     d_state = completedState;
     return 1;
-}
-
-void Character::executeCommand(AutoRefCounted<IPageController> pageController,
-                               AutoRefCounted<dravik::IDravikVector> resultStore) {
-    checkCompleted();
-    Command::executeCommand(pageController, resultStore);
 }
 
 }  // namespace ambrel

@@ -7,7 +7,9 @@
 // emphasis, underline, upperline and inversion, except to block-graphic
 // glyphs. Executing hands the character to the page controller; it stays
 // completed until the print line renders it, which resets it (an error of
-// the page controller passes on after the character is reset).
+// the page controller passes on after the character is reset). resetState
+// and abortedState both give notInitializedException, and executeCommand
+// gives notCompletedException in every state but completed.
 #ifndef AMBREL_COMMANDS_RENDERABLES_CHARACTER_H
 #define AMBREL_COMMANDS_RENDERABLES_CHARACTER_H
 
@@ -45,16 +47,12 @@ public:
     void render(AutoRefCounted<dravik::IRasterWindow> windows[], uint32_t numWindows) override;
 
     // ICommand
-    const uint8_t* getCommandHeader(uint32_t* headerLength) const override;
     CommandType getCommandType() const override;
     void reset() override;
     void setCommandData(const void* data, uint32_t length) override;
     uint8_t getTerminatingCharacter() override;
     uint32_t requiredRemainingDataLength() const override;
     uint32_t addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t idx) override;
-    // notCompletedException but in completedState.
-    void executeCommand(AutoRefCounted<IPageController> pageController,
-                        AutoRefCounted<dravik::IDravikVector> resultStore) override;
 
     virtual ~Character();
 
