@@ -52,24 +52,6 @@ inline void storeBytes(unsigned char* p, size_t count, uint64_t word) {
     for (size_t i = 0; i < count; ++i) p[i] = static_cast<unsigned char>(word >> (56 - 8 * i));
 }
 
-// Changes count (at most 56) dots of the byte at dst from bit offset (0 to 7)
-// on with the top count bits of value. Whole 8-byte words are read and
-// written back when they end at or before end, else only the bytes needed.
-inline void applyWord(unsigned char* dst, size_t offset, uint64_t value, size_t count,
-                      IRasterWindow::PixelSettingOperator op, const unsigned char* end) {
-    const uint64_t mask = ~(~uint64_t(0) >> count) >> offset;
-    value >>= offset;
-    if (end - dst >= 8) {
-        uint64_t word;
-        __builtin_memcpy(&word, dst, 8);
-        word = __builtin_bswap64(applyOperator(op, __builtin_bswap64(word), value, mask));
-        __builtin_memcpy(dst, &word, 8);
-    } else {
-        const size_t bytes = (offset + count + 7) / 8;
-        storeBytes(dst, bytes, applyOperator(op, loadBytes(dst, bytes), value, mask));
-    }
-}
-
 // Changes count dots of dst from dstBit on with the bits of src from srcBit
 // on. Reads and writes only the bytes that hold those bits.
 void applyBits(unsigned char* dst, size_t dstBit, const unsigned char* src, size_t srcBit,

@@ -82,6 +82,157 @@ void buildSegment(unsigned char* out, const unsigned char* in,
     }
 }
 
+// Each bit of a byte doubled: bit 7 - k becomes bits 15 - 2k and 14 - 2k.
+struct DoubledBits {
+    uint16_t bits[256];
+    constexpr DoubledBits() : bits() {
+        for (unsigned b = 0; b < 256; ++b) {
+            unsigned doubled = 0;
+            for (unsigned k = 0; k < 8; ++k) {
+                if (b & (1u << k)) doubled |= 3u << (2 * k);
+            }
+            bits[b] = static_cast<uint16_t>(doubled);
+        }
+    }
+};
+
+constexpr DoubledBits sd_doubledBits;
+
+// Up to 7 bytes as one word, the first byte in the top bits.
+inline uint64_t loadShortRow(const unsigned char* p, size_t count) {
+    switch (count) {
+        case 1: return uint64_t(p[0]) << 56;
+        case 2: return (uint64_t(p[0]) << 56) | (uint64_t(p[1]) << 48);
+        default: return loadBytes(p, count);
+    }
+}
+
+// How a source row is widened into its word: one bit per dot, two bits per
+// dot through the doubling table, or a run of xMag bits per set dot.
+enum Widening { singleWidth, doubleWidth, wideCells };
+
+// The first columns dots of a horizLong source row magnified xMag times
+// across, as the top bits of a word (top masks the first columns bits);
+// columns is at most 56 and the row holds at least ceil(columns / xMag) dots.
+template <Widening Kind>
+inline uint64_t magnifiedRow(const unsigned char* row, uint32_t columns, uint32_t xMag,
+                             uint64_t top) {
+    if (Kind == singleWidth) return loadShortRow(row, (columns + 7) / 8) & top;
+    const uint32_t dots = (columns + xMag - 1) / xMag;
+    if (Kind == doubleWidth) {
+        uint64_t word = 0;
+        for (uint32_t k = 0; k < (dots + 7) / 8; ++k) {
+            word |= uint64_t(sd_doubledBits.bits[row[k]]) << (48 - 16 * k);
+        }
+        return word & top;
+    }
+    // The last run may reach past columns; top cuts it.
+    uint64_t source = loadShortRow(row, (dots + 7) / 8) & ~(~uint64_t(0) >> dots);
+    const uint64_t cell = xMag >= 64 ? ~uint64_t(0) : ~(~uint64_t(0) >> xMag);
+    uint64_t word = 0;
+    while (source != 0) {
+        const uint32_t i = static_cast<uint32_t>(__builtin_clzll(source));
+        word |= cell >> (i * xMag);
+        source &= ~(uint64_t(1) << (63 - i));
+    }
+    return word & top;
+}
+
+// Source rows as raster words: magnified, mirrored for the inverted rotation,
+// moved to the first dot's bit offset and put in memory byte order, so that
+// they combine with 8 plane bytes loaded as one word (the operators work bit
+// by bit, so the byte order does not matter to them).
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "raster words are little-endian loads");
+template <Widening Kind>
+class RowWords {
+public:
+    RowWords(uint32_t columns, uint32_t xMag, size_t offset, bool reversed)
+        : d_columns(columns),
+          d_xMag(xMag),
+          d_offset(offset),
+          d_reversed(reversed),
+          d_top(~(~uint64_t(0) >> columns)),
+          d_mask(__builtin_bswap64(d_top >> offset)) {}
+
+    // The dots that a word changes.
+    uint64_t mask() const { return d_mask; }
+
+    uint64_t operator()(const unsigned char* row) const {
+        uint64_t word = magnifiedRow<Kind>(row, d_columns, d_xMag, d_top);
+        if (d_reversed) word = reverseBits(word) << (64 - d_columns);
+        return __builtin_bswap64(word >> d_offset);
+    }
+
+private:
+    uint32_t d_columns;
+    uint32_t d_xMag;
+    size_t d_offset;
+    bool d_reversed;
+    uint64_t d_top;
+    uint64_t d_mask;
+};
+
+// Combines a raster word with the plane bytes at p: all 8 when they lie
+// before end, else only the count bytes that hold its dots.
+template <IRasterWindow::PixelSettingOperator Op>
+inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask, size_t count,
+                        const unsigned char* end) {
+    if (end - p >= 8) {
+        uint64_t dst;
+        __builtin_memcpy(&dst, p, 8);
+        dst = applyOperator(Op, dst, word, mask);
+        __builtin_memcpy(p, &dst, 8);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i, word >>= 8, mask >>= 8) {
+        p[i] = static_cast<unsigned char>(applyOperator(Op, p[i], word, mask));
+    }
+}
+
+// The rows of setWordRows with one operator and one widening: each source
+// row's word is made once and applied to its yMag raster rows.
+template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
+                  bool reversed, const unsigned char* end) {
+    const RowWords<Kind> words(columns, xMag, offset, reversed);
+    const uint64_t mask = words.mask();
+    const size_t count = (offset + columns + 7) / 8;
+    if (yMag == 1) {
+        for (; rows > 0; --rows, in += rowBytes, row += rowStep) {
+            combineWord<Op>(row, words(in), mask, count, end);
+        }
+        return;
+    }
+    while (rows > 0) {
+        const uint64_t word = words(in);
+        uint32_t cell = std::min(yMag, rows);
+        rows -= cell;
+        for (; cell > 0; --cell, row += rowStep) combineWord<Op>(row, word, mask, count, end);
+        in += rowBytes;
+    }
+}
+
+template <IRasterWindow::PixelSettingOperator Op>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
+                  bool reversed, const unsigned char* end) {
+    switch (xMag) {
+        case 1:
+            drawWordRows<Op, singleWidth>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                          yMag, reversed, end);
+            return;
+        case 2:
+            drawWordRows<Op, doubleWidth>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                          yMag, reversed, end);
+            return;
+        default:
+            drawWordRows<Op, wideCells>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                        yMag, reversed, end);
+            return;
+    }
+}
+
 }  // namespace
 
 RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey colorPlane,
@@ -210,27 +361,33 @@ void RasterWindow::writeSegment(uint32_t x, uint32_t y, const unsigned char* bit
 }
 
 void RasterWindow::setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
-                               uint32_t columns, uint32_t rowEnd, uint32_t yMag,
+                               uint32_t columns, uint32_t rowEnd, uint32_t xMag, uint32_t yMag,
                                PixelSettingOperator op) {
     const bool reversed = d_rotation == invertedRotation;
     const size_t firstBit =
         size_t(d_bufferXOffset) + (reversed ? d_width - x - columns : x);
     const ptrdiff_t lineStep = ptrdiff_t(d_bufferWidthBytes) * (d_interleaved ? 2 : 1);
     const ptrdiff_t rowStep = reversed ? -lineStep : lineStep;
-    ptrdiff_t row =
-        dotRow(d_bufferYOffset + (reversed ? d_height - 1 - y : y)) - d_buffer + firstBit / 8;
+    unsigned char* row =
+        dotRow(d_bufferYOffset + (reversed ? d_height - 1 - y : y)) + firstBit / 8;
     const size_t offset = firstBit % 8;
-    const size_t wordBytes = (columns + 7) / 8;
-    const uint64_t top = ~(~uint64_t(0) >> columns);
+    const uint32_t rows = rowEnd - y;
     const unsigned char* end = planeEnd();
-    uint32_t cell = 0;
-    for (uint32_t target = y; target < rowEnd; in += rowBytes) {
-        uint64_t word = loadBytes(in, wordBytes) & top;
-        if (reversed) word = reverseBits(word) << (64 - columns);
-        for (cell = 0; cell < yMag && target < rowEnd; ++cell, ++target, row += rowStep) {
-            applyWord(d_buffer + row, offset, word, columns, op, end);
-        }
+    switch (op) {
+        case equalsPixelOp:
+            drawWordRows<equalsPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                        yMag, reversed, end);
+            return;
+        case orEqualsPixelOp:
+            drawWordRows<orEqualsPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                          yMag, reversed, end);
+            return;
+        case invertPixelOp:
+            drawWordRows<invertPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                        yMag, reversed, end);
+            return;
     }
+    // Any other operator leaves every dot as it is.
 }
 
 void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
@@ -248,8 +405,8 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
         static_cast<uint32_t>(std::min(maxY, uint64_t(y) + uint64_t(height) * yMag));
     const size_t rowBytes = (size_t(width) + 7) / 8;
     const bool flat = d_rotation == normalRotation || d_rotation == invertedRotation;
-    if (flat && format == horizLong && xMag == 1 && columns <= sd_wordBits) {
-        setWordRows(x, y, in, rowBytes, columns, rowEnd, yMag, op);
+    if (flat && format == horizLong && columns <= sd_wordBits) {
+        setWordRows(x, y, in, rowBytes, columns, rowEnd, xMag, yMag, op);
         return;
     }
     const bool direct = d_rotation == normalRotation && format == horizLong && xMag == 1;

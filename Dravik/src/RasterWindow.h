@@ -51,11 +51,12 @@ private:
     unsigned char* dotRow(uint32_t by) const;
     // One past the last byte of the plane's buffer.
     const unsigned char* planeEnd() const;
-    // Draws a horizLong bitmap of rows no wider than a word at xMag 1 with
-    // normal or inverted rotation: one word per source row, clipped to columns
-    // and the window rows [y, rowEnd).
+    // Draws a horizLong bitmap whose magnified rows, clipped to columns, fit a
+    // word, with normal or inverted rotation: one word per source row, made
+    // once and applied to its yMag rows, clipped to the window rows [y, rowEnd).
     void setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
-                     uint32_t columns, uint32_t rowEnd, uint32_t yMag, PixelSettingOperator op);
+                     uint32_t columns, uint32_t rowEnd, uint32_t xMag, uint32_t yMag,
+                     PixelSettingOperator op);
     // Applies op to count dots of window row y from column x on; bits are in
     // raster order (reversed for invertedRotation).
     void writeSegment(uint32_t x, uint32_t y, const unsigned char* bits, uint32_t count,

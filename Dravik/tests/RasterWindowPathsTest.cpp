@@ -173,6 +173,45 @@ TEST(RasterWindowPathsTest, BlocksMatchPerDotDefinition) {
     }
 }
 
+// Narrow horizLong bitmaps in the two flat rotations, the shapes of glyphs:
+// rows that fit one word after magnification, with wide and tall cells, at
+// the window's edges and at the very end of the plane.
+TEST(RasterWindowPathsTest, NarrowMagnifiedRowsMatchPerDotDefinition) {
+    std::mt19937 random(112358);
+    const uint32_t wideMags[] = {28, 55, 56, 57, 63, 64, 65, 100};
+    for (int round = 0; round < 3000; ++round) {
+        Scene s = randomScene(random);
+        s.rotation = (random() & 1) ? IRasterWindow::normalRotation
+                                    : IRasterWindow::invertedRotation;
+        if (round % 4 == 0) {
+            // The window in the raster's bottom right corner, with no bytes
+            // after the scan line: the last rows end at the plane's end.
+            s.after = 0;
+            s.wx = s.rasterWidth - s.ww;
+            s.wy = s.rasterHeight - s.wh;
+        }
+        Pair p = makePair(s, random);
+        const Logical size = logicalSize(p.fastWindow.operator->());
+        const uint32_t x = random() % (size.maxX + 3);
+        const uint32_t y = random() % (size.maxY + 3);
+        const uint32_t width = 1 + random() % 24;
+        const uint32_t height = 1 + random() % 30;
+        const uint32_t xMag = round % 10 == 0 ? wideMags[random() % 8] : 1 + random() % 8;
+        const uint32_t yMag = 1 + random() % 8;
+        const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
+        const std::vector<unsigned char> in = randomBitmap(random, width, height);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << " rotation " << s.rotation << " at " << x << ","
+                     << y << " " << width << "x" << height << " mag " << xMag << "x" << yMag
+                     << " op " << op);
+        p.fastWindow->setPixelBlock(x, y, in.data(), width, height, IRasterWindow::horizLong, xMag,
+                                    yMag, op);
+        referenceBlock(p.referenceWindow.operator->(), x, y, in, width, height,
+                       IRasterWindow::horizLong, xMag, yMag, op);
+        ASSERT_EQ(allBytes(p.fast), allBytes(p.reference));
+    }
+}
+
 TEST(RasterWindowPathsTest, LongRowsAcrossChunks) {
     std::mt19937 random(7);
     for (IRasterWindow::Rotation rotation :
