@@ -132,19 +132,23 @@ AutoRefCounted<IBinaryDataBuffer> GenericRaster::selectPlane(
 AutoRefCounted<const IRasterWindow> GenericRaster::getWindow(
     uint32_t x, uint32_t y, uint32_t width, uint32_t height, IRasterWindow::Rotation rotation,
     IRasterWindow::ColorPlaneKey colorPlane) const {
+    AutoRefCounted<RasterWindow>& remembered =
+        colorPlane == IRasterWindow::blackColorPlaneKey ? d_blackWindow : d_alternateWindow;
+    // A remembered window exists only once its plane does.
+    if ((colorPlane == IRasterWindow::blackColorPlaneKey ||
+         colorPlane == IRasterWindow::alternateColorPlaneKey) &&
+        !!remembered && remembered->heldOnce()) {
+        remembered->place(width, height, rotation, x, y);
+        return AutoRefCounted<const IRasterWindow>(remembered.get());
+    }
     bool interleaved;
     AutoRefCounted<IBinaryDataBuffer> plane = selectPlane(colorPlane, &interleaved);
     uint32_t length;
     unsigned char* bytes = plane->getBuffer(&length);
-    AutoRefCounted<IRasterWindow> window(new RasterWindow(
+    remembered = AutoRefCounted<RasterWindow>(new RasterWindow(
         static_pointer_cast<IRefCounted>(plane), colorPlane, interleaved, width, height, rotation,
         bytes, d_bytesBeforeScanLine, d_bytesAfterScanLine, d_width, d_height, x, y));
-    if (colorPlane == IRasterWindow::blackColorPlaneKey) {
-        d_blackWindow = window;
-    } else {
-        d_alternateWindow = window;
-    }
-    return const_pointer_cast<const IRasterWindow>(window);
+    return AutoRefCounted<const IRasterWindow>(remembered.get());
 }
 
 AutoRefCounted<IRasterWindow> GenericRaster::getCanvas(uint32_t x, uint32_t y, uint32_t width,

@@ -11,6 +11,8 @@
 #include <veskora/tolvane/IBinaryDataBuffer.h>
 #include <veskora/tolvane/ITolvaneFactory.h>
 
+#include "RasterWindow.h"
+
 #include <cstdint>
 
 namespace com {
@@ -73,8 +75,11 @@ private:
     AutoRefCounted<tolvane::IBinaryDataBuffer> d_interleavedColorPlane;
     AutoRefCounted<tolvane::IBinaryDataBuffer> d_blackColorPlane;
     AutoRefCounted<tolvane::IBinaryDataBuffer> d_alternateColorPlane;
-    mutable AutoRefCounted<IRasterWindow> d_blackWindow;
-    mutable AutoRefCounted<IRasterWindow> d_alternateWindow;
+    // The last window handed out per plane. One that no one else holds any
+    // more is placed anew for the next request of its plane instead of
+    // making another: nothing outside the raster can tell the two apart.
+    mutable AutoRefCounted<RasterWindow> d_blackWindow;
+    mutable AutoRefCounted<RasterWindow> d_alternateWindow;
     ColorPlaneHint d_colorPlaneHint;
     uint32_t d_bytesBeforeScanLine;
     uint32_t d_bytesAfterScanLine;

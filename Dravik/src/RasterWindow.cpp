@@ -240,7 +240,8 @@ RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey col
                            unsigned char* buffer, uint32_t bytesBeforeScanLine,
                            uint32_t bytesAfterScanLine, uint32_t bufferWidth,
                            uint32_t bufferHeight, uint32_t bufferXOffset, uint32_t bufferYOffset)
-    : d_parent(parent),
+    : d_refCount(1),
+      d_parent(parent),
       d_colorPlane(colorPlane),
       d_interleaved(interleaved),
       d_width(width),
@@ -254,12 +255,37 @@ RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey col
       d_bufferWidthBytes(0),
       d_bufferXOffset(bufferXOffset),
       d_bufferYOffset(bufferYOffset) {
-    if (width == 0 || height == 0 || uint64_t(d_bufferXOffset) + d_width > d_bufferWidth ||
-        uint64_t(d_bufferYOffset) + d_height > d_bufferHeight) {
-        throw windowNotInBufferException;
-    }
+    if (!fits(width, height, bufferXOffset, bufferYOffset)) throw windowNotInBufferException;
     d_bufferWidthBytes = d_bytesBeforeScanLine + d_bufferWidth / 8 + (d_bufferWidth % 8 != 0) +
                          d_bytesAfterScanLine;
+}
+
+RasterWindow::~RasterWindow() {}
+
+uint32_t RasterWindow::addRef() const { return ++d_refCount; }
+
+uint32_t RasterWindow::release() const {
+    if (--d_refCount != 0) return d_refCount;
+    delete this;
+    return 0;
+}
+
+bool RasterWindow::heldOnce() const { return d_refCount == 1; }
+
+bool RasterWindow::fits(uint32_t width, uint32_t height, uint32_t bufferXOffset,
+                        uint32_t bufferYOffset) const {
+    return width != 0 && height != 0 && uint64_t(bufferXOffset) + width <= d_bufferWidth &&
+           uint64_t(bufferYOffset) + height <= d_bufferHeight;
+}
+
+void RasterWindow::place(uint32_t width, uint32_t height, Rotation rotation,
+                         uint32_t bufferXOffset, uint32_t bufferYOffset) {
+    if (!fits(width, height, bufferXOffset, bufferYOffset)) throw windowNotInBufferException;
+    d_width = width;
+    d_height = height;
+    d_rotation = rotation;
+    d_bufferXOffset = bufferXOffset;
+    d_bufferYOffset = bufferYOffset;
 }
 
 uint32_t RasterWindow::getWidth() const { return d_width; }

@@ -7,7 +7,6 @@
 #define VESKORA_DRAVIK_RASTERWINDOW_H
 
 #include <veskora/IRefCounted.h>
-#include <veskora/dravik/CountedObject.h>
 #include <veskora/dravik/IRasterWindow.h>
 
 #include <cstddef>
@@ -17,7 +16,7 @@ namespace com {
 namespace veskora {
 namespace dravik {
 
-class RasterWindow : public CountedObject<IRasterWindow> {
+class RasterWindow final : public IRasterWindow {
 public:
     // Throws windowNotInBufferException when width or height is 0 or the
     // rectangle at the offset does not fit the buffer's width and height.
@@ -25,6 +24,22 @@ public:
                  uint32_t width, uint32_t height, Rotation rotation, unsigned char* buffer,
                  uint32_t bytesBeforeScanLine, uint32_t bytesAfterScanLine, uint32_t bufferWidth,
                  uint32_t bufferHeight, uint32_t bufferXOffset, uint32_t bufferYOffset);
+
+    RasterWindow(const RasterWindow&) = delete;
+    RasterWindow& operator=(const RasterWindow&) = delete;
+
+    // Born with one reference, deleted by the release that reaches 0.
+    uint32_t addRef() const override;
+    uint32_t release() const override;
+    // Whether exactly one reference exists: its holder is the only one that
+    // can see the window.
+    bool heldOnce() const;
+    // Turns the window into the one the constructor makes with this size,
+    // rotation and offset on the same plane and layout; throws
+    // windowNotInBufferException as the constructor does and then leaves
+    // the window as it was.
+    void place(uint32_t width, uint32_t height, Rotation rotation, uint32_t bufferXOffset,
+               uint32_t bufferYOffset);
 
     uint32_t getWidth() const override;
     uint32_t getHeight() const override;
@@ -42,6 +57,11 @@ public:
     void drawBox(uint32_t x, uint32_t y, uint32_t width, uint32_t height, BoxFill fill) override;
 
 private:
+    ~RasterWindow();
+
+    // Whether a window of this size at this offset fits the buffer.
+    bool fits(uint32_t width, uint32_t height, uint32_t bufferXOffset,
+              uint32_t bufferYOffset) const;
     // Width and height in the window's own (rotated) coordinates.
     uint32_t logicalWidth() const;
     uint32_t logicalHeight() const;
@@ -65,6 +85,7 @@ private:
     void fillRasterRect(uint32_t bx0, uint32_t by0, uint32_t bx1, uint32_t by1, bool value,
                         PixelSettingOperator op);
 
+    mutable uint32_t d_refCount;
     AutoRefCounted<IRefCounted> d_parent;
     ColorPlaneKey d_colorPlane;
     bool d_interleaved;

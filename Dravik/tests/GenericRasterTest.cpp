@@ -235,4 +235,57 @@ TEST(GenericRasterTest, WindowKeepsPlaneAlive) {
     EXPECT_TRUE(window->getPixel(15, 3));
 }
 
+// Every request gives a window of its own arguments, whether or not earlier
+// windows of the plane are still held, and a held window never changes.
+TEST(GenericRasterTest, EachRequestGivesTheWindowAsAsked) {
+    AutoRefCounted<IGenericRaster> raster =
+        makeRaster(16, 4, 3, IGenericRaster::interleavedHint, 1, 1);
+    AutoRefCounted<IRasterWindow> held = raster->getCanvas(
+        2, 1, 5, 2, IRasterWindow::normalRotation, IRasterWindow::blackColorPlaneKey);
+    // (1, 0) is the raster dot (6, 3) turned clockwise, (3, 2) turned back.
+    for (IRasterWindow::Rotation rotation :
+         {IRasterWindow::clockwise90Rotation, IRasterWindow::clockwise270Rotation}) {
+        AutoRefCounted<IRasterWindow> other =
+            raster->getCanvas(3, 2, 4, 2, rotation, IRasterWindow::blackColorPlaneKey);
+        EXPECT_EQ(other->getWidth(), 4u);
+        EXPECT_EQ(other->getHeight(), 2u);
+        EXPECT_EQ(other->getRotation(), rotation);
+        other->setPixel(1, 0, true, IRasterWindow::equalsPixelOp);
+    }
+    EXPECT_EQ(held->getWidth(), 5u);
+    EXPECT_EQ(held->getHeight(), 2u);
+    EXPECT_EQ(held->getRotation(), IRasterWindow::normalRotation);
+    held->setPixel(0, 0, true, IRasterWindow::equalsPixelOp);  // raster dot (2, 1)
+    held = AutoRefCounted<IRasterWindow>();
+
+    // A rectangle that does not fit is refused whatever came before, and the
+    // next request is served as usual.
+    for (int round = 0; round < 2; ++round) {
+        try {
+            raster->getCanvas(10, 0, 7, 1, IRasterWindow::normalRotation,
+                              IRasterWindow::blackColorPlaneKey);
+            ADD_FAILURE();
+        } catch (IRasterWindow::RasterWindowException e) {
+            EXPECT_EQ(e, IRasterWindow::windowNotInBufferException);
+        }
+    }
+    raster
+        ->getCanvas(13, 3, 3, 1, IRasterWindow::invertedRotation,
+                    IRasterWindow::blackColorPlaneKey)
+        ->setPixel(0, 0, true, IRasterWindow::equalsPixelOp);  // raster dot (15, 3)
+    AutoRefCounted<IRasterWindow> alternate = raster->getCanvas(
+        0, 0, 16, 4, IRasterWindow::normalRotation, IRasterWindow::alternateColorPlaneKey);
+    EXPECT_EQ(alternate->getColorPlane(), IRasterWindow::alternateColorPlaneKey);
+    alternate->setPixel(1, 0, true, IRasterWindow::equalsPixelOp);
+
+    // Lines of 1 + 2 + 1 bytes, black and alternate interleaved.
+    std::vector<unsigned char> expected(32, 0);
+    expected[2 * 1 * 4 + 1] = 0x20;        // black (2, 1)
+    expected[2 * 3 * 4 + 1] = 0x02;        // black (6, 3)
+    expected[2 * 2 * 4 + 1] = 0x10;        // black (3, 2)
+    expected[2 * 3 * 4 + 2] = 0x01;        // black (15, 3)
+    expected[(2 * 0 + 1) * 4 + 1] = 0x40;  // alternate (1, 0)
+    EXPECT_EQ(bytesOf(raster->getInterleavedRasterData()), expected);
+}
+
 }  // namespace
