@@ -173,11 +173,12 @@ private:
 };
 
 // Combines a raster word with the plane bytes at p: all 8 when they lie
-// before end, else only the count bytes that hold its dots.
-template <IRasterWindow::PixelSettingOperator Op>
+// before end (always, unless NearEnd), else only the count bytes that hold
+// its dots.
+template <IRasterWindow::PixelSettingOperator Op, bool NearEnd>
 inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask, size_t count,
                         const unsigned char* end) {
-    if (end - p >= 8) {
+    if (!NearEnd || end - p >= 8) {
         uint64_t dst;
         __builtin_memcpy(&dst, p, 8);
         dst = applyOperator(Op, dst, word, mask);
@@ -191,16 +192,14 @@ inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask, size_t c
 
 // The rows of setWordRows with one operator and one widening: each source
 // row's word is made once and applied to its yMag raster rows.
-template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
-void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
-                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
-                  bool reversed, const unsigned char* end) {
-    const RowWords<Kind> words(columns, xMag, offset, reversed);
+template <IRasterWindow::PixelSettingOperator Op, Widening Kind, bool NearEnd>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, const unsigned char* in,
+                  size_t rowBytes, uint32_t rows, uint32_t yMag, const RowWords<Kind>& words,
+                  size_t count, const unsigned char* end) {
     const uint64_t mask = words.mask();
-    const size_t count = (offset + columns + 7) / 8;
     if (yMag == 1) {
         for (; rows > 0; --rows, in += rowBytes, row += rowStep) {
-            combineWord<Op>(row, words(in), mask, count, end);
+            combineWord<Op, NearEnd>(row, words(in), mask, count, end);
         }
         return;
     }
@@ -208,8 +207,26 @@ void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const un
         const uint64_t word = words(in);
         uint32_t cell = std::min(yMag, rows);
         rows -= cell;
-        for (; cell > 0; --cell, row += rowStep) combineWord<Op>(row, word, mask, count, end);
+        for (; cell > 0; --cell, row += rowStep) {
+            combineWord<Op, NearEnd>(row, word, mask, count, end);
+        }
         in += rowBytes;
+    }
+}
+
+template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
+                  bool reversed, const unsigned char* end) {
+    const RowWords<Kind> words(columns, xMag, offset, reversed);
+    const size_t count = (offset + columns + 7) / 8;
+    // The rows run one way through the plane; the one at the highest address
+    // tells whether any row's 8 bytes pass its end.
+    const unsigned char* highest = rowStep > 0 ? row + ptrdiff_t(rows - 1) * rowStep : row;
+    if (end - highest >= 8) {
+        drawWordRows<Op, Kind, false>(row, rowStep, in, rowBytes, rows, yMag, words, count, end);
+    } else {
+        drawWordRows<Op, Kind, true>(row, rowStep, in, rowBytes, rows, yMag, words, count, end);
     }
 }
 
