@@ -107,9 +107,10 @@ inline uint64_t loadShortRow(const unsigned char* p, size_t count) {
     }
 }
 
-// How a source row is widened into its word: one bit per dot, two bits per
-// dot through the doubling table, or a run of xMag bits per set dot.
-enum Widening { singleWidth, doubleWidth, wideCells };
+// How a source row is widened into its word: one bit per dot from one, two
+// or up to seven bytes, two bits per dot through the doubling table, or a
+// run of xMag bits per set dot.
+enum Widening { oneByteRows, twoByteRows, shortRows, doubledRows, wideCellRows };
 
 // The first columns dots of a horizLong source row magnified xMag times
 // across, as the top bits of a word (top masks the first columns bits);
@@ -117,9 +118,14 @@ enum Widening { singleWidth, doubleWidth, wideCells };
 template <Widening Kind>
 inline uint64_t magnifiedRow(const unsigned char* row, uint32_t columns, uint32_t xMag,
                              uint64_t top) {
-    if (Kind == singleWidth) return loadShortRow(row, (columns + 7) / 8) & top;
+    switch (Kind) {
+        case oneByteRows: return (uint64_t(row[0]) << 56) & top;
+        case twoByteRows: return ((uint64_t(row[0]) << 56) | (uint64_t(row[1]) << 48)) & top;
+        case shortRows: return loadShortRow(row, (columns + 7) / 8) & top;
+        default: break;
+    }
     const uint32_t dots = (columns + xMag - 1) / xMag;
-    if (Kind == doubleWidth) {
+    if (Kind == doubledRows) {
         uint64_t word = 0;
         for (uint32_t k = 0; k < (dots + 7) / 8; ++k) {
             word |= uint64_t(sd_doubledBits.bits[row[k]]) << (48 - 16 * k);
@@ -172,34 +178,26 @@ private:
     uint64_t d_mask;
 };
 
-// Combines a raster word with the plane bytes at p: all 8 when they lie
-// before end (always, unless NearEnd), else only the count bytes that hold
-// its dots.
-template <IRasterWindow::PixelSettingOperator Op, bool NearEnd>
-inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask, size_t count,
-                        const unsigned char* end) {
-    if (!NearEnd || end - p >= 8) {
-        uint64_t dst;
-        __builtin_memcpy(&dst, p, 8);
-        dst = applyOperator(Op, dst, word, mask);
-        __builtin_memcpy(p, &dst, 8);
-        return;
-    }
-    for (size_t i = 0; i < count; ++i, word >>= 8, mask >>= 8) {
-        p[i] = static_cast<unsigned char>(applyOperator(Op, p[i], word, mask));
-    }
+// Combines a raster word with the 8 plane bytes at p.
+template <IRasterWindow::PixelSettingOperator Op>
+inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask) {
+    uint64_t dst;
+    __builtin_memcpy(&dst, p, 8);
+    dst = applyOperator(Op, dst, word, mask);
+    __builtin_memcpy(p, &dst, 8);
 }
 
 // The rows of setWordRows with one operator and one widening: each source
 // row's word is made once and applied to its yMag raster rows.
-template <IRasterWindow::PixelSettingOperator Op, Widening Kind, bool NearEnd>
-void drawWordRows(unsigned char* row, ptrdiff_t rowStep, const unsigned char* in,
-                  size_t rowBytes, uint32_t rows, uint32_t yMag, const RowWords<Kind>& words,
-                  size_t count, const unsigned char* end) {
+template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
+                  bool reversed) {
+    const RowWords<Kind> words(columns, xMag, offset, reversed);
     const uint64_t mask = words.mask();
     if (yMag == 1) {
         for (; rows > 0; --rows, in += rowBytes, row += rowStep) {
-            combineWord<Op, NearEnd>(row, words(in), mask, count, end);
+            combineWord<Op>(row, words(in), mask);
         }
         return;
     }
@@ -207,46 +205,30 @@ void drawWordRows(unsigned char* row, ptrdiff_t rowStep, const unsigned char* in
         const uint64_t word = words(in);
         uint32_t cell = std::min(yMag, rows);
         rows -= cell;
-        for (; cell > 0; --cell, row += rowStep) {
-            combineWord<Op, NearEnd>(row, word, mask, count, end);
-        }
+        for (; cell > 0; --cell, row += rowStep) combineWord<Op>(row, word, mask);
         in += rowBytes;
-    }
-}
-
-template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
-void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
-                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
-                  bool reversed, const unsigned char* end) {
-    const RowWords<Kind> words(columns, xMag, offset, reversed);
-    const size_t count = (offset + columns + 7) / 8;
-    // The rows run one way through the plane; the one at the highest address
-    // tells whether any row's 8 bytes pass its end.
-    const unsigned char* highest = rowStep > 0 ? row + ptrdiff_t(rows - 1) * rowStep : row;
-    if (end - highest >= 8) {
-        drawWordRows<Op, Kind, false>(row, rowStep, in, rowBytes, rows, yMag, words, count, end);
-    } else {
-        drawWordRows<Op, Kind, true>(row, rowStep, in, rowBytes, rows, yMag, words, count, end);
     }
 }
 
 template <IRasterWindow::PixelSettingOperator Op>
 void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
                   size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
-                  bool reversed, const unsigned char* end) {
-    switch (xMag) {
-        case 1:
-            drawWordRows<Op, singleWidth>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                          yMag, reversed, end);
-            return;
-        case 2:
-            drawWordRows<Op, doubleWidth>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                          yMag, reversed, end);
-            return;
-        default:
-            drawWordRows<Op, wideCells>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                        yMag, reversed, end);
-            return;
+                  bool reversed) {
+    if (xMag == 1 && columns <= 8) {
+        drawWordRows<Op, oneByteRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                      yMag, reversed);
+    } else if (xMag == 1 && columns <= 16) {
+        drawWordRows<Op, twoByteRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                      yMag, reversed);
+    } else if (xMag == 1) {
+        drawWordRows<Op, shortRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag, yMag,
+                                    reversed);
+    } else if (xMag == 2) {
+        drawWordRows<Op, doubledRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                      yMag, reversed);
+    } else {
+        drawWordRows<Op, wideCellRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
+                                       yMag, reversed);
     }
 }
 
@@ -403,7 +385,7 @@ void RasterWindow::writeSegment(uint32_t x, uint32_t y, const unsigned char* bit
     }
 }
 
-void RasterWindow::setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
+bool RasterWindow::setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
                                uint32_t columns, uint32_t rowEnd, uint32_t xMag, uint32_t yMag,
                                PixelSettingOperator op) {
     const bool reversed = d_rotation == invertedRotation;
@@ -415,22 +397,26 @@ void RasterWindow::setWordRows(uint32_t x, uint32_t y, const unsigned char* in, 
         dotRow(d_bufferYOffset + (reversed ? d_height - 1 - y : y)) + firstBit / 8;
     const size_t offset = firstBit % 8;
     const uint32_t rows = rowEnd - y;
-    const unsigned char* end = planeEnd();
+    // The rows run one way through the plane; the one at the highest address
+    // tells whether every row's 8 bytes lie inside it.
+    const unsigned char* highest = reversed ? row : row + ptrdiff_t(rows - 1) * rowStep;
+    if (planeEnd() - highest < 8) return false;
     switch (op) {
         case equalsPixelOp:
             drawWordRows<equalsPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                        yMag, reversed, end);
-            return;
+                                        yMag, reversed);
+            break;
         case orEqualsPixelOp:
             drawWordRows<orEqualsPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                          yMag, reversed, end);
-            return;
+                                          yMag, reversed);
+            break;
         case invertPixelOp:
             drawWordRows<invertPixelOp>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                        yMag, reversed, end);
-            return;
+                                        yMag, reversed);
+            break;
     }
     // Any other operator leaves every dot as it is.
+    return true;
 }
 
 void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
@@ -448,8 +434,8 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
         static_cast<uint32_t>(std::min(maxY, uint64_t(y) + uint64_t(height) * yMag));
     const size_t rowBytes = (size_t(width) + 7) / 8;
     const bool flat = d_rotation == normalRotation || d_rotation == invertedRotation;
-    if (flat && format == horizLong && columns <= sd_wordBits) {
-        setWordRows(x, y, in, rowBytes, columns, rowEnd, xMag, yMag, op);
+    if (flat && format == horizLong && columns <= sd_wordBits &&
+        setWordRows(x, y, in, rowBytes, columns, rowEnd, xMag, yMag, op)) {
         return;
     }
     const bool direct = d_rotation == normalRotation && format == horizLong && xMag == 1;

@@ -74,7 +74,9 @@ private:
     // Draws a horizLong bitmap whose magnified rows, clipped to columns, fit a
     // word, with normal or inverted rotation: one word per source row, made
     // once and applied to its yMag rows, clipped to the window rows [y, rowEnd).
-    void setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
+    // Draws nothing and answers false when a row's 8 bytes would pass the
+    // plane's end.
+    bool setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
                      uint32_t columns, uint32_t rowEnd, uint32_t xMag, uint32_t yMag,
                      PixelSettingOperator op);
     // Applies op to count dots of window row y from column x on; bits are in
