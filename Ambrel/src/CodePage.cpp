@@ -131,8 +131,7 @@ const uint32_t sd_bitmapSize = characterDataSize - dataIndex;
 }  // namespace
 
 CodePage::CodePage()
-    : d_refCount(1),
-      d_dbcsCharacterSetEncodingEnabled(false),
+    : d_dbcsCharacterSetEncodingEnabled(false),
       d_dbcsCharacterSet(DBCS_Chinese),
       d_jisMode(false),
       d_shiftJISMode(true),
@@ -162,14 +161,6 @@ CodePage::CodePage()
 }
 
 CodePage::~CodePage() {}
-
-uint32_t CodePage::addRef() const { return ++d_refCount; }
-
-uint32_t CodePage::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void CodePage::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                 AutoRefCounted<IConfigurationSet> tempConfig) {

@@ -11,6 +11,7 @@
 #ifndef AMBREL_CODEPAGE_H
 #define AMBREL_CODEPAGE_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class CodePage : public ICodePage {
+class CodePage : public CountedObject<ICodePage> {
 public:
     enum jisMode : uint32_t {
         jis_None = 0,
@@ -33,9 +34,6 @@ public:
     static constexpr uint32_t sizeBlankCodePage = 128 * characterDataSize;
 
     CodePage();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -116,7 +114,6 @@ private:
     static constexpr uint32_t sd_numDBCSDownloadCharacters = 94;
     static constexpr uint32_t sd_glyphCacheSize = 100;
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     AutoRefCounted<configuration::IConfigurationSet> d_tempConfig;
     bool d_dbcsCharacterSetEncodingEnabled;

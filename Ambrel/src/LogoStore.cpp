@@ -14,19 +14,11 @@ namespace ambrel {
 using configuration::IConfigurationSet;
 using configuration::ISetting;
 
-LogoStore::LogoStore() : d_refCount(1) {
+LogoStore::LogoStore() {
     for (uint32_t i = 0; i < sd_numLogos; ++i) emptySlot(i);
 }
 
 LogoStore::~LogoStore() {}
-
-uint32_t LogoStore::addRef() const { return ++d_refCount; }
-
-uint32_t LogoStore::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 uint64_t LogoStore::dataLength(uint32_t width, uint32_t height) {
     return static_cast<uint64_t>(width) * (height / 8);

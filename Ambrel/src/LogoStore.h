@@ -6,6 +6,7 @@
 #ifndef AMBREL_LOGOSTORE_H
 #define AMBREL_LOGOSTORE_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class LogoStore : public ILogoStore {
+class LogoStore : public CountedObject<ILogoStore> {
 public:
     static constexpr uint32_t sd_numLogos = 255;
 
@@ -27,9 +28,6 @@ public:
     };
 
     LogoStore();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig) override;
     void beginLogoRegistration() override;
@@ -53,7 +51,6 @@ private:
     void loadSlot(uint32_t index);
     void saveSlot(uint32_t index);
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_config;
     LogoInfo d_logoList[sd_numLogos];
 };

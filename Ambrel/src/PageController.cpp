@@ -46,8 +46,7 @@ uint32_t saturate(uint64_t value) {
 }  // namespace
 
 PageController::PageController()
-    : d_refCount(1),
-      d_defaultLineSpacing(32),
+    : d_defaultLineSpacing(32),
       d_defaultFormFeedFunctionCut(false),
       d_defaultFormFeedCutMethodFull(false),
       d_defaultContextualCutLFCount(0),
@@ -70,14 +69,6 @@ PageController::PageController()
 }
 
 PageController::~PageController() {}
-
-uint32_t PageController::addRef() const { return ++d_refCount; }
-
-uint32_t PageController::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void PageController::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                       AutoRefCounted<IConfigurationSet> tempConfig) {

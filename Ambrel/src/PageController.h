@@ -9,6 +9,7 @@
 #ifndef AMBREL_PAGECONTROLLER_H
 #define AMBREL_PAGECONTROLLER_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -23,16 +24,13 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class PageController : public IPageController {
+class PageController : public CountedObject<IPageController> {
 public:
     static constexpr uint32_t sd_maxVerticalTabs = 16;
     static constexpr uint32_t sd_maxHorizontalTabs = 16;
     static constexpr uint32_t sd_resolution = 203;
 
     PageController();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -114,7 +112,6 @@ private:
     static const dravik::IDravikFactory* sd_dravikFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     AutoRefCounted<configuration::IConfigurationSet> d_tempConfig;
     uint32_t d_defaultLineSpacing;

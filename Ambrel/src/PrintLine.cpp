@@ -29,8 +29,7 @@ uint32_t saturate(uint64_t value) {
 }  // namespace
 
 PrintLine::PrintLine()
-    : d_refCount(1),
-      d_colorPlaneHint(IGenericRaster::interleavedHint),
+    : d_colorPlaneHint(IGenericRaster::interleavedHint),
       d_hintBytesBeforeScanLine(0),
       d_hintBytesAfterScanLine(0),
       d_maxPrintableWidth(sd_defaultMaxPrintableWidth),
@@ -60,14 +59,6 @@ PrintLine::PrintLine()
 }
 
 PrintLine::~PrintLine() {}
-
-uint32_t PrintLine::addRef() const { return ++d_refCount; }
-
-uint32_t PrintLine::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 uint32_t PrintLine::millimetreTextToDots(const std::string& text) {
     size_t i = 0;

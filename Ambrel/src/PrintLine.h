@@ -9,6 +9,7 @@
 #ifndef AMBREL_PRINTLINE_H
 #define AMBREL_PRINTLINE_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class PrintLine final : public IPrintLine {
+class PrintLine final : public CountedObject<IPrintLine> {
 public:
     struct PositionedRenderable {
         uint32_t position;  // dots from the left margin
@@ -37,9 +38,6 @@ public:
     static constexpr uint32_t sd_resolution = 203;
 
     PrintLine();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -92,7 +90,6 @@ private:
     static const dravik::IDravikFactory* sd_dravikFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;
 
-    mutable uint32_t d_refCount;
     dravik::IGenericRaster::ColorPlaneHint d_colorPlaneHint;
     uint32_t d_hintBytesBeforeScanLine;
     uint32_t d_hintBytesAfterScanLine;

@@ -17,19 +17,11 @@ using dravik::IGenericDeviceAction;
 const dravik::IDravikFactory* VeskLineModeEmulator::sd_dravikFactory = getDravikFactory();
 
 VeskLineModeEmulator::VeskLineModeEmulator()
-    : d_refCount(1), d_parser(new VeskLineModeParser), d_pageController(new PageController) {
+    : d_parser(new VeskLineModeParser), d_pageController(new PageController) {
     d_parser->setPageController(d_pageController);
 }
 
 VeskLineModeEmulator::~VeskLineModeEmulator() {}
-
-uint32_t VeskLineModeEmulator::addRef() const { return ++d_refCount; }
-
-uint32_t VeskLineModeEmulator::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void VeskLineModeEmulator::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                             AutoRefCounted<IConfigurationSet> tempConfig) {

@@ -6,6 +6,7 @@
 #ifndef AMBREL_VESKLINEMODEEMULATOR_H
 #define AMBREL_VESKLINEMODEEMULATOR_H
 
+#include <veskora/CountedObject.h>
 #include <veskora/IRefCounted.h>
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/dravik/IDravikFactory.h>
@@ -20,12 +21,10 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class VeskLineModeEmulator : public tolvane::ISourceEmulator {
+class VeskLineModeEmulator : public CountedObject<tolvane::ISourceEmulator> {
 public:
     VeskLineModeEmulator();
 
-    uint32_t addRef() const override;
-    uint32_t release() const override;
     // Keeps both sets and passes them to the page controller, then the parser.
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -46,7 +45,6 @@ private:
 
     static const dravik::IDravikFactory* sd_dravikFactory;
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     AutoRefCounted<configuration::IConfigurationSet> d_tempConfig;
     AutoRefCounted<VeskLineModeParser> d_parser;

@@ -43,8 +43,7 @@ using tolvane::IBinaryDataBlock;
 // not part of the interpreter yet is adopted as 0: its field stays empty and
 // its introducers are read as unknown ones (see unknown()).
 VeskLineModeParser::VeskLineModeParser()
-    : d_refCount(1),
-      d_insertPreparatoryDravikRequired(true),
+    : d_insertPreparatoryDravikRequired(true),
       d_nextScanState(firstCharacter),
       d_characterCommandIdx(0),
       d_barcodeCommandIdx(0),
@@ -86,14 +85,6 @@ void VeskLineModeParser::adopt(AutoRefCounted<ICommand>& field, ICommand* comman
     if (!command) return;
     field = AutoRefCounted<ICommand>(command);
     d_commands.push_back(field);
-}
-
-uint32_t VeskLineModeParser::addRef() const { return ++d_refCount; }
-
-uint32_t VeskLineModeParser::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
 }
 
 void VeskLineModeParser::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,

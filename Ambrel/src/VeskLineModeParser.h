@@ -11,6 +11,7 @@
 #ifndef AMBREL_VESKLINEMODEPARSER_H
 #define AMBREL_VESKLINEMODEPARSER_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,7 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class VeskLineModeParser : public tolvane::ICommandParser {
+class VeskLineModeParser : public CountedObject<tolvane::ICommandParser> {
 public:
     enum NextScanState {
         firstCharacter = 0,
@@ -49,8 +50,6 @@ public:
 
     VeskLineModeParser();
 
-    uint32_t addRef() const override;
-    uint32_t release() const override;
     // Keeps both sets and passes them to every command object in list order.
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -122,7 +121,6 @@ private:
     // Starts the PeripheralDrive object with a PeripheralDrive::Command.
     void startPeripheralDrive(uint32_t command);
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<IPageController> d_pageController;
     bool d_insertPreparatoryDravikRequired;
     NextScanState d_nextScanState;

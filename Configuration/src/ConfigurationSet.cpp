@@ -23,15 +23,13 @@ bool beginsWith(const std::string& key, const std::string& prefix) {
 }  // namespace
 
 ConfigurationSet::ConfigurationSet()
-    : d_refCount(1),
-      d_type(sd_plainType),
+    : d_type(sd_plainType),
       d_capLoadSave(false),
       d_capSerialize(false),
       d_modifiedFlag(new SharedFlag(false)) {}
 
 ConfigurationSet::ConfigurationSet(const std::string& type)
-    : d_refCount(1),
-      d_type(type),
+    : d_type(type),
       d_capLoadSave(true),
       d_capSerialize(true),
       d_modifiedFlag(new SharedFlag(false)) {}
@@ -39,14 +37,6 @@ ConfigurationSet::ConfigurationSet(const std::string& type)
 ConfigurationSet::~ConfigurationSet() {
     d_settings.clear();
     d_modifiedFlag = AutoRefCounted<SharedFlag>();
-}
-
-uint32_t ConfigurationSet::addRef() const { return ++d_refCount; }
-
-uint32_t ConfigurationSet::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
 }
 
 const std::string* ConfigurationSet::getType() const { return &d_type; }

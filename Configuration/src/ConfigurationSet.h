@@ -9,6 +9,7 @@
 #ifndef VESKORA_CONFIGURATION_CONFIGURATIONSET_H
 #define VESKORA_CONFIGURATION_CONFIGURATIONSET_H
 
+#include <veskora/CountedObject.h>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,14 +26,11 @@ namespace com {
 namespace veskora {
 namespace configuration {
 
-class ConfigurationSet : public IConfigurationSet {
+class ConfigurationSet : public CountedObject<IConfigurationSet> {
 public:
     typedef std::map<std::string, AutoRefCounted<ISetting> > SettingMap;
 
     ConfigurationSet();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     const std::string* getType() const override;
     bool capLoadAndSave() const override;
@@ -90,7 +88,6 @@ private:
     SettingMap::const_iterator findByIndex(const char* branch, uint32_t index) const;
     SettingMap::const_iterator findPath(const std::string& path) const;
 
-    mutable uint32_t d_refCount;
     std::string d_type;
     bool d_capLoadSave;
     bool d_capSerialize;

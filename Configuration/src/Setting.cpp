@@ -9,19 +9,11 @@ namespace veskora {
 namespace configuration {
 
 Setting::Setting()
-    : d_refCount(1), d_binary(0), d_binaryLength(0), d_type(boolType) {
+    : d_binary(0), d_binaryLength(0), d_type(boolType) {
     d_value.d_uint64 = 0;
 }
 
 Setting::~Setting() { std::free(d_binary); }
-
-uint32_t Setting::addRef() const { return ++d_refCount; }
-
-uint32_t Setting::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void Setting::setModifiedFlag(AutoRefCounted<SharedFlag> modifiedFlag) {
     d_modifiedFlag = modifiedFlag;

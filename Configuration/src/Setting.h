@@ -8,6 +8,7 @@
 #ifndef VESKORA_CONFIGURATION_SETTING_H
 #define VESKORA_CONFIGURATION_SETTING_H
 
+#include <veskora/CountedObject.h>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,12 +22,9 @@ namespace com {
 namespace veskora {
 namespace configuration {
 
-class Setting : public ISetting {
+class Setting : public CountedObject<ISetting> {
 public:
     Setting();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void initialize(Type type) override;
     Type getType() const override;
@@ -101,7 +99,6 @@ private:
         double d_double;
     };
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<SharedFlag> d_modifiedFlag;
     value_ d_value;
     std::string d_string;

@@ -5,6 +5,7 @@
 #ifndef VESKORA_CONFIGURATION_SHAREDFLAG_H
 #define VESKORA_CONFIGURATION_SHAREDFLAG_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 
 #include <veskora/IRefCounted.h>
@@ -13,12 +14,10 @@ namespace com {
 namespace veskora {
 namespace configuration {
 
-class SharedFlag : public IRefCounted {
+class SharedFlag : public CountedObject<IRefCounted> {
 public:
     explicit SharedFlag(bool flag);
 
-    uint32_t addRef() const override;
-    uint32_t release() const override;
     virtual ~SharedFlag();
 
     void flag();
@@ -29,7 +28,6 @@ private:
     SharedFlag(const SharedFlag&) = delete;
     SharedFlag& operator=(const SharedFlag&) = delete;
 
-    mutable uint32_t d_refCount;
     bool d_flag;
 };
 

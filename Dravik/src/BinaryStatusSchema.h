@@ -11,7 +11,7 @@
 #include "LogicalStatusField.h"
 #include "SensorStatusField.h"
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IStatusSchema.h>
 
 #include <xercesc/dom/DOMElement.hpp>

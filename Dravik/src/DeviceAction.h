@@ -2,7 +2,7 @@
 #ifndef VESKORA_DRAVIK_DEVICEACTION_H
 #define VESKORA_DRAVIK_DEVICEACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IGenericDeviceAction.h>
 
 namespace com {

@@ -6,7 +6,7 @@
 #ifndef VESKORA_DRAVIK_GENERICRASTER_H
 #define VESKORA_DRAVIK_GENERICRASTER_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IGenericRaster.h>
 #include <veskora/tolvane/IBinaryDataBuffer.h>
 #include <veskora/tolvane/ITolvaneFactory.h>

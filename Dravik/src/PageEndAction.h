@@ -3,7 +3,7 @@
 #ifndef VESKORA_DRAVIK_PAGEENDACTION_H
 #define VESKORA_DRAVIK_PAGEENDACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IPageEndAction.h>
 
 namespace com {

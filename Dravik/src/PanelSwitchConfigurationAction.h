@@ -3,7 +3,7 @@
 #ifndef VESKORA_DRAVIK_PANELSWITCHCONFIGURATIONACTION_H
 #define VESKORA_DRAVIK_PANELSWITCHCONFIGURATIONACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IPanelSwitchConfigurationAction.h>
 
 namespace com {

@@ -2,7 +2,7 @@
 #ifndef VESKORA_DRAVIK_PAPERCUTTERACTION_H
 #define VESKORA_DRAVIK_PAPERCUTTERACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IPaperCutterAction.h>
 
 namespace com {

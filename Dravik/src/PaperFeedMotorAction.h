@@ -3,7 +3,7 @@
 #ifndef VESKORA_DRAVIK_PAPERFEEDMOTORACTION_H
 #define VESKORA_DRAVIK_PAPERFEEDMOTORACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IPaperFeedMotorAction.h>
 
 namespace com {

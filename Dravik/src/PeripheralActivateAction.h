@@ -4,7 +4,7 @@
 #ifndef VESKORA_DRAVIK_PERIPHERALACTIVATEACTION_H
 #define VESKORA_DRAVIK_PERIPHERALACTIVATEACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IPeripheralActivateAction.h>
 
 namespace com {

@@ -239,8 +239,7 @@ RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey col
                            unsigned char* buffer, uint32_t bytesBeforeScanLine,
                            uint32_t bytesAfterScanLine, uint32_t bufferWidth,
                            uint32_t bufferHeight, uint32_t bufferXOffset, uint32_t bufferYOffset)
-    : d_refCount(1),
-      d_parent(parent),
+    : d_parent(parent),
       d_colorPlane(colorPlane),
       d_interleaved(interleaved),
       d_width(width),
@@ -261,15 +260,7 @@ RasterWindow::RasterWindow(AutoRefCounted<IRefCounted> parent, ColorPlaneKey col
 
 RasterWindow::~RasterWindow() {}
 
-uint32_t RasterWindow::addRef() const { return ++d_refCount; }
-
-uint32_t RasterWindow::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
-
-bool RasterWindow::heldOnce() const { return d_refCount == 1; }
+bool RasterWindow::heldOnce() const { return refCount() == 1; }
 
 bool RasterWindow::fits(uint32_t width, uint32_t height, uint32_t bufferXOffset,
                         uint32_t bufferYOffset) const {

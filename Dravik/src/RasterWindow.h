@@ -6,6 +6,7 @@
 #ifndef VESKORA_DRAVIK_RASTERWINDOW_H
 #define VESKORA_DRAVIK_RASTERWINDOW_H
 
+#include <veskora/CountedObject.h>
 #include <veskora/IRefCounted.h>
 #include <veskora/dravik/IRasterWindow.h>
 
@@ -16,7 +17,7 @@ namespace com {
 namespace veskora {
 namespace dravik {
 
-class RasterWindow final : public IRasterWindow {
+class RasterWindow final : public CountedObject<IRasterWindow> {
 public:
     // Throws windowNotInBufferException when width or height is 0 or the
     // rectangle at the offset does not fit the buffer's width and height.
@@ -29,8 +30,6 @@ public:
     RasterWindow& operator=(const RasterWindow&) = delete;
 
     // Born with one reference, deleted by the release that reaches 0.
-    uint32_t addRef() const override;
-    uint32_t release() const override;
     // Whether exactly one reference exists: its holder is the only one that
     // can see the window.
     bool heldOnce() const;
@@ -87,7 +86,6 @@ private:
     void fillRasterRect(uint32_t bx0, uint32_t by0, uint32_t bx1, uint32_t by1, bool value,
                         PixelSettingOperator op);
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<IRefCounted> d_parent;
     ColorPlaneKey d_colorPlane;
     bool d_interleaved;

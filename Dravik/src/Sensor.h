@@ -2,7 +2,7 @@
 #ifndef VESKORA_DRAVIK_SENSOR_H
 #define VESKORA_DRAVIK_SENSOR_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/ISensor.h>
 
 #include <string>

@@ -2,7 +2,7 @@
 #ifndef VESKORA_DRAVIK_THERMALPRINTHEADACTION_H
 #define VESKORA_DRAVIK_THERMALPRINTHEADACTION_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/dravik/IThermalPrintHeadAction.h>
 
 namespace com {

@@ -3,7 +3,7 @@
 #ifndef VESKORA_HURVEL_TARGETOUTPUTDATA_H
 #define VESKORA_HURVEL_TARGETOUTPUTDATA_H
 
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/hurvel/ITargetOutputData.h>
 #include <veskora/tolvane/IBinaryDataBlock.h>
 #include <veskora/tolvane/ITolvaneFactory.h>
@@ -12,7 +12,7 @@ namespace com {
 namespace veskora {
 namespace hurvel {
 
-class TargetOutputData : public dravik::CountedObject<ITargetOutputData> {
+class TargetOutputData : public CountedObject<ITargetOutputData> {
 public:
     TargetOutputData();
 

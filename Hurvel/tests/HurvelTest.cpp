@@ -1,4 +1,4 @@
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 #include <veskora/hurvel/HurvelExports.h>
 #include <veskora/hurvel/IHurvelFactory.h>
 #include <veskora/hurvel/ITargetStatus.h>
@@ -14,7 +14,7 @@ using namespace com::veskora::hurvel;
 using tolvane::IBinaryDataBlock;
 
 // A status action as the converter makes them; only its type matters here.
-class FakeStatus : public dravik::CountedObject<ITargetStatus> {
+class FakeStatus : public CountedObject<ITargetStatus> {
 public:
     Type getType() const override { return statusActionType; }
     dravik::IStatusSchema::SupportStatusCommandType getStatusCommandType() const override {

@@ -59,17 +59,9 @@ const SensorBit kSensorBits[] = {
 }  // namespace
 
 MultiByteStatus::MultiByteStatus(AutoRefCounted<IStatusSchema> statusSchema)
-    : d_refCount(1), d_statusSchema(statusSchema) {}
+    : d_statusSchema(statusSchema) {}
 
 MultiByteStatus::~MultiByteStatus() {}
-
-uint32_t MultiByteStatus::addRef() const { return ++d_refCount; }
-
-uint32_t MultiByteStatus::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 hurvel::IHurvel::Type MultiByteStatus::getType() const { return statusActionType; }
 

@@ -7,6 +7,7 @@
 #ifndef VESKORA_PRAVON_MULTIBYTESTATUS_H
 #define VESKORA_PRAVON_MULTIBYTESTATUS_H
 
+#include <veskora/CountedObject.h>
 #include <veskora/IRefCounted.h>
 #include <veskora/dravik/IStatusSchema.h>
 #include <veskora/hurvel/ITargetStatus.h>
@@ -18,12 +19,9 @@ namespace com {
 namespace veskora {
 namespace pravon {
 
-class MultiByteStatus : public hurvel::ITargetStatus {
+class MultiByteStatus : public CountedObject<hurvel::ITargetStatus> {
 public:
     explicit MultiByteStatus(AutoRefCounted<dravik::IStatusSchema> statusSchema);
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     Type getType() const override;
     dravik::IStatusSchema::SupportStatusCommandType getStatusCommandType() const override;
@@ -44,7 +42,6 @@ private:
     MultiByteStatus(const MultiByteStatus&) = delete;
     MultiByteStatus& operator=(const MultiByteStatus&) = delete;
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<dravik::IStatusSchema> d_statusSchema;
 };
 

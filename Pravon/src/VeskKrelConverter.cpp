@@ -143,8 +143,7 @@ AutoRefCounted<IRefCounted> ownerOf(const AutoRefCounted<const IBinaryDataBuffer
 }  // namespace
 
 VeskKrelConverter::VeskKrelConverter()
-    : d_refCount(1),
-      d_paperWidth(76),
+    : d_paperWidth(76),
       d_compressV(100),
       d_compressH(100),
       d_backFeed(0),
@@ -152,14 +151,6 @@ VeskKrelConverter::VeskKrelConverter()
       d_emulation(modifiedVeskRasterMode) {}
 
 VeskKrelConverter::~VeskKrelConverter() {}
-
-uint32_t VeskKrelConverter::addRef() const { return ++d_refCount; }
-
-uint32_t VeskKrelConverter::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void VeskKrelConverter::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                          AutoRefCounted<IConfigurationSet> tempConfig) {

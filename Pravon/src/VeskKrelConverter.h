@@ -12,6 +12,7 @@
 #ifndef VESKORA_PRAVON_VESKKRELCONVERTER_H
 #define VESKORA_PRAVON_VESKKRELCONVERTER_H
 
+#include <veskora/CountedObject.h>
 #include <veskora/IRefCounted.h>
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -35,7 +36,7 @@ namespace com {
 namespace veskora {
 namespace pravon {
 
-class VeskKrelConverter : public tolvane::ITargetConverter {
+class VeskKrelConverter : public CountedObject<tolvane::ITargetConverter> {
 public:
     enum EmulationMode : uint32_t {
         lineMode = 0,
@@ -45,9 +46,6 @@ public:
     };
 
     VeskKrelConverter();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
@@ -101,7 +99,6 @@ private:
     static void appendCommand(AutoRefCounted<hurvel::IHurvelVector> hurvels,
                               const unsigned char* bytes, size_t length);
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     AutoRefCounted<configuration::IConfigurationSet> d_tempConfig;
     uint32_t d_paperWidth;

@@ -7,8 +7,7 @@ namespace veskora {
 namespace tolvane {
 
 BinaryDataBlock::BinaryDataBlock()
-    : d_refCount(1),
-      d_totalLength(0),
+    : d_totalLength(0),
       d_mark(0),
       d_headElement(nullptr),
       d_tailElement(nullptr),
@@ -23,14 +22,6 @@ BinaryDataBlock::~BinaryDataBlock() {
         if (e->d_isDynamic) delete[] e->d_data;
     }
     // The pool arrays go with d_dataElementSets, releasing every owner.
-}
-
-uint32_t BinaryDataBlock::addRef() const { return ++d_refCount; }
-
-uint32_t BinaryDataBlock::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
 }
 
 uint32_t BinaryDataBlock::getTotalLength() const { return d_totalLength; }

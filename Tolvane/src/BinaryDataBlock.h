@@ -6,6 +6,7 @@
 #ifndef VESKORA_TOLVANE_BINARYDATABLOCK_H
 #define VESKORA_TOLVANE_BINARYDATABLOCK_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,12 +18,9 @@ namespace com {
 namespace veskora {
 namespace tolvane {
 
-class BinaryDataBlock : public IBinaryDataBlock {
+class BinaryDataBlock : public CountedObject<IBinaryDataBlock> {
 public:
     BinaryDataBlock();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     uint32_t getTotalLength() const override;
     uint32_t getNumDataBuffers() const override;
@@ -70,7 +68,6 @@ private:
     void decrementTotalLength(uint32_t idx, uint32_t length);
     void resetCache() const;
 
-    mutable uint32_t d_refCount;
     uint32_t d_totalLength;
     uint32_t d_mark;
     DataElement* d_headElement;

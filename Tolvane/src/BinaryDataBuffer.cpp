@@ -5,17 +5,9 @@ namespace veskora {
 namespace tolvane {
 
 BinaryDataBuffer::BinaryDataBuffer()
-    : d_refCount(1), d_initialized(false), d_buffer(nullptr), d_length(0) {}
+    : d_initialized(false), d_buffer(nullptr), d_length(0) {}
 
 BinaryDataBuffer::~BinaryDataBuffer() { delete[] d_buffer; }
-
-uint32_t BinaryDataBuffer::addRef() const { return ++d_refCount; }
-
-uint32_t BinaryDataBuffer::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 unsigned char* BinaryDataBuffer::initialize(uint32_t length) {
     if (d_initialized) throw alreadyInitializedException;

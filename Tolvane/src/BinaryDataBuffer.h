@@ -3,6 +3,7 @@
 #ifndef VESKORA_TOLVANE_BINARYDATABUFFER_H
 #define VESKORA_TOLVANE_BINARYDATABUFFER_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 
 #include "veskora/tolvane/IBinaryDataBuffer.h"
@@ -11,12 +12,9 @@ namespace com {
 namespace veskora {
 namespace tolvane {
 
-class BinaryDataBuffer : public IBinaryDataBuffer {
+class BinaryDataBuffer : public CountedObject<IBinaryDataBuffer> {
 public:
     BinaryDataBuffer();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     unsigned char* initialize(uint32_t length) override;
     uint32_t getLength() const override;
@@ -29,7 +27,6 @@ private:
     BinaryDataBuffer(const BinaryDataBuffer&) = delete;
     BinaryDataBuffer& operator=(const BinaryDataBuffer&) = delete;
 
-    mutable uint32_t d_refCount;
     bool d_initialized;
     unsigned char* d_buffer;
     uint32_t d_length;

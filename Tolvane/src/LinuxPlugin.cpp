@@ -7,7 +7,7 @@ namespace veskora {
 namespace tolvane {
 
 LinuxPlugin::LinuxPlugin(const std::string& pluginPath)
-    : d_refCount(1), d_pluginPath(pluginPath), d_pluginHandle(nullptr) {
+    : d_pluginPath(pluginPath), d_pluginHandle(nullptr) {
     d_pluginHandle = dlopen(d_pluginPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!d_pluginHandle) {
         dlerror();  // fetching the text clears it
@@ -16,14 +16,6 @@ LinuxPlugin::LinuxPlugin(const std::string& pluginPath)
 }
 
 LinuxPlugin::~LinuxPlugin() { dlclose(d_pluginHandle); }
-
-uint32_t LinuxPlugin::addRef() const { return ++d_refCount; }
-
-uint32_t LinuxPlugin::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 const std::string& LinuxPlugin::getPluginPath() const { return d_pluginPath; }
 

@@ -5,6 +5,7 @@
 #ifndef VESKORA_TOLVANE_LINUXPLUGIN_H
 #define VESKORA_TOLVANE_LINUXPLUGIN_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <string>
 
@@ -14,12 +15,9 @@ namespace com {
 namespace veskora {
 namespace tolvane {
 
-class LinuxPlugin : public IPlugin {
+class LinuxPlugin : public CountedObject<IPlugin> {
 public:
     explicit LinuxPlugin(const std::string& pluginPath);
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     const std::string& getPluginPath() const override;
     const IFactory* getFactory(const std::string& factoryType) const override;
@@ -30,7 +28,6 @@ private:
     LinuxPlugin(const LinuxPlugin&) = delete;
     LinuxPlugin& operator=(const LinuxPlugin&) = delete;
 
-    mutable uint32_t d_refCount;
     const std::string d_pluginPath;
     void* d_pluginHandle;
 };

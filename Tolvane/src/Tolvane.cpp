@@ -46,17 +46,9 @@ const F* loadFactory(const std::string& path, const std::string& factoryType) {
 
 }  // namespace
 
-Tolvane::Tolvane() : d_refCount(1), d_autoRetryTime(-2), d_ready(false) {}
+Tolvane::Tolvane() : d_autoRetryTime(-2), d_ready(false) {}
 
 Tolvane::~Tolvane() {}
-
-uint32_t Tolvane::addRef() const { return ++d_refCount; }
-
-uint32_t Tolvane::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void Tolvane::initialize(const std::string& filePath, const std::string& pluginDirPath) {
     reset();

@@ -7,6 +7,7 @@
 #ifndef VESKORA_TOLVANE_TOLVANE_H
 #define VESKORA_TOLVANE_TOLVANE_H
 
+#include <veskora/CountedObject.h>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,12 +26,9 @@ namespace com {
 namespace veskora {
 namespace tolvane {
 
-class Tolvane : public ITolvane {
+class Tolvane : public CountedObject<ITolvane> {
 public:
     Tolvane();
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     void initialize(const std::string& filePath, const std::string& pluginDirPath) override;
     void initialize(const std::string& type, const unsigned char* in, size_t inLength,
@@ -67,7 +65,6 @@ private:
         const configuration::IConfigurationSet& systemConfig, const std::string& key);
     static const std::string& stringValue(const LockedSettingPtr& setting);
 
-    mutable uint32_t d_refCount;
     ConfigurationSetPtr d_systemConfig;
     ConfigurationSetPtr d_tempConfig;
     std::vector<AutoRefCounted<IPreprocessor>> d_preprocessors;

@@ -11,8 +11,7 @@ namespace ambrel {
 using configuration::IConfigurationSet;
 
 Command::Command()
-    : d_refCount(1),
-      d_state(resetState),
+    : d_state(resetState),
       d_abortPending(false),
       d_paramsWanted(0),
       d_paramsTaken(0),
@@ -24,14 +23,6 @@ Command::Command()
 }
 
 Command::~Command() {}
-
-uint32_t Command::addRef() const { return ++d_refCount; }
-
-uint32_t Command::release() const {
-    if (--d_refCount != 0) return d_refCount;
-    delete this;
-    return 0;
-}
 
 void Command::setConfiguration(AutoRefCounted<IConfigurationSet> systemConfig,
                                AutoRefCounted<IConfigurationSet>) {

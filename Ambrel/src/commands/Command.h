@@ -19,6 +19,7 @@
 #ifndef AMBREL_COMMANDS_COMMAND_H
 #define AMBREL_COMMANDS_COMMAND_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <string>
 
@@ -28,15 +29,12 @@ namespace com {
 namespace veskora {
 namespace ambrel {
 
-class Command : public ICommand {
+class Command : public CountedObject<ICommand> {
 public:
     // requiredRemainingDataLength while the count is still open.
     static const uint32_t sd_openLength = 0xFFFFFFFFu;
     // Parameter bytes kept in d_params; later ones reach takeParameter only.
     static const uint32_t sd_maxParams = 8;
-
-    uint32_t addRef() const override;
-    uint32_t release() const override;
 
     // Keeps the system set in d_systemConfig, for initialize to read.
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
@@ -112,7 +110,6 @@ protected:
     // someone else (the drawing of a renderable); the default is false.
     virtual bool heldAfterPerform() const;
 
-    mutable uint32_t d_refCount;
     AutoRefCounted<configuration::IConfigurationSet> d_systemConfig;
     CommandState d_state;
     bool d_abortPending;

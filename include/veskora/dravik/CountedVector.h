@@ -9,7 +9,7 @@
 #define VESKORA_DRAVIK_COUNTEDVECTOR_H
 
 #include <veskora/IRefCounted.h>
-#include <veskora/dravik/CountedObject.h>
+#include <veskora/CountedObject.h>
 
 #include <cstddef>
 #include <utility>

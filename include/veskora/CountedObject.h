@@ -1,8 +1,8 @@
 // The reference count of a concrete counted class: born with one reference,
 // deleted through its virtual destructor by the release that reaches 0.
 // Counts are plain integers; an object is used by one thread at a time.
-#ifndef VESKORA_DRAVIK_COUNTEDOBJECT_H
-#define VESKORA_DRAVIK_COUNTEDOBJECT_H
+#ifndef VESKORA_COUNTEDOBJECT_H
+#define VESKORA_COUNTEDOBJECT_H
 
 #include <veskora/IRefCounted.h>
 
@@ -10,7 +10,6 @@
 
 namespace com {
 namespace veskora {
-namespace dravik {
 
 template <class Interface>
 class CountedObject : public Interface {
@@ -30,11 +29,13 @@ protected:
     CountedObject() : d_refCount(1) {}
     virtual ~CountedObject() {}
 
+    // The current count, for an owner that reuses an object no one else holds.
+    uint32_t refCount() const { return d_refCount; }
+
 private:
     mutable uint32_t d_refCount;
 };
 
-}  // namespace dravik
 }  // namespace veskora
 }  // namespace com
 
