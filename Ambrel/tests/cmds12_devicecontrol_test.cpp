@@ -1,5 +1,6 @@
 // The device control commands (ETB, CAN, ESC ?) and the memory switch
 // command ESC GS # with the load and save of the printer default settings.
+#include <veskora/CountedObject.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -70,16 +71,10 @@ std::string switchCommand(const std::string& functionAndSwitch, const std::strin
 }
 
 // A set that records the settings inserted into it, in order; it holds none.
-class RecordingSet : public IConfigurationSet {
+class RecordingSet : public com::veskora::CountedObject<IConfigurationSet> {
 public:
-    RecordingSet() : d_refCount(1), d_type("ConfigurationSet") {}
+    RecordingSet() : d_type("ConfigurationSet") {}
     virtual ~RecordingSet() {}
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount) return d_refCount;
-        delete this;
-        return 0;
-    }
     const std::string* getType() const override { return &d_type; }
     bool capLoadAndSave() const override { return false; }
     void load(const std::string&) override { throw unsupportedException; }
@@ -130,7 +125,6 @@ public:
     }
 
 private:
-    mutable uint32_t d_refCount;
     std::string d_type;
     std::vector<std::pair<std::string, AutoRefCounted<ISetting> > > d_inserted;
 };

@@ -5,6 +5,7 @@
 #ifndef AMBREL_TESTS_PAGECOMP_SUPPORT_H
 #define AMBREL_TESTS_PAGECOMP_SUPPORT_H
 
+#include <veskora/CountedObject.h>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,23 +39,16 @@ struct DrawnWindow {
 
 // A renderable of fixed metrics. When drawn it fills its whole window of its
 // own plane, or only the window's origin dot.
-class FakeRenderable final : public IRenderable {
+class FakeRenderable final : public com::veskora::CountedObject<IRenderable> {
 public:
     enum Paint { fillPaint, originPaint, nothingPaint };
 
     FakeRenderable(uint32_t width, uint32_t height, uint32_t depth = 0,
                    VerticalAlignment alignment = topAlignment)
-        : d_refCount(1), d_width(width), d_height(height), d_depth(depth), d_heightMag(1),
+        : d_width(width), d_height(height), d_depth(depth), d_heightMag(1),
           d_alignment(alignment), d_fixed(false), d_wraps(false), d_protectMerge(false),
           d_protectCompress(false), d_planes(IRasterWindow::blackColorPlaneKey),
           d_paint(fillPaint), d_renders(0) {}
-
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
 
     VerticalAlignment getVerticalAlignment() const override { return d_alignment; }
     bool isHorizontalPositionFixed() const override { return d_fixed; }
@@ -81,7 +75,6 @@ public:
         }
     }
 
-    mutable uint32_t d_refCount;
     uint32_t d_width, d_height, d_depth, d_heightMag;
     VerticalAlignment d_alignment;
     bool d_fixed, d_wraps, d_protectMerge, d_protectCompress;

@@ -1,6 +1,7 @@
 // The status object: request bytes, reply lengths by header, the reply's
 // bit checks, the sensors in table order, and the schema run with its
 // exceptions mapped.
+#include <veskora/CountedObject.h>
 #include "ConverterHarness.h"
 #include "MultiByteStatus.h"
 
@@ -25,17 +26,11 @@ using hurvel::ITargetStatus;
 typedef std::vector<std::pair<std::string, bool>> Readings;
 
 // A schema that records the sensors it is given and can fail on demand.
-class RecordingSchema : public IStatusSchema {
+class RecordingSchema : public com::veskora::CountedObject<IStatusSchema> {
 public:
-    RecordingSchema() : d_refCount(1), d_length(3), d_throwExecute(false),
+    RecordingSchema() : d_length(3), d_throwExecute(false),
                         d_throwLength(false), d_exception(nullOutBufferException) {}
 
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
     Type getType() const override { return statusActionType; }
     bool doNotBuffer() const override { return true; }
     void setSchema(const std::string&) override {}
@@ -58,7 +53,6 @@ public:
         for (size_t i = 0; i < d_length && i < outLength; ++i) out[i] = 0xaa;
     }
 
-    mutable uint32_t d_refCount;
     size_t d_length;
     bool d_throwExecute;
     bool d_throwLength;

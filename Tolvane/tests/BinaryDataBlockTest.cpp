@@ -1,5 +1,6 @@
 // Byte blocks: segment layout after insertions and removals, index checks,
 // the index mark, the lookup cache and zero-copy owners.
+#include <veskora/CountedObject.h>
 #include "BinaryDataBlock.h"
 
 #include <gtest/gtest.h>
@@ -270,23 +271,16 @@ TEST(BinaryDataBlock, ManySegmentsReadInOrder) {
     EXPECT_EQ(expected, contents(*block));
 }
 
-class Owner : public IRefCounted {
+class Owner : public com::veskora::CountedObject<IRefCounted> {
 public:
-    explicit Owner(bool* alive) : d_refCount(1), d_alive(alive) {
+    explicit Owner(bool* alive) : d_alive(alive) {
         *d_alive = true;
         for (int i = 0; i < 4; ++i) d_bytes[i] = static_cast<unsigned char>('w' + i);
-    }
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
     }
     const unsigned char* data() const { return d_bytes; }
     virtual ~Owner() { *d_alive = false; }
 
 private:
-    mutable uint32_t d_refCount;
     bool* d_alive;
     unsigned char d_bytes[4];
 };

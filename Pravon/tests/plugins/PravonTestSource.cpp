@@ -3,6 +3,7 @@
 // symbol scope when the core opens the converter. Each input byte becomes one
 // action: 'f' a 24-dot feed, 'c' a full cut after feeding, 's' a status
 // request whose one status bit follows the cover; other bytes become nothing.
+#include <veskora/CountedObject.h>
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/dravik/IDravikFactory.h>
 #include <veskora/tolvane/IBinaryDataBlock.h>
@@ -17,15 +18,9 @@ using dravik::IDravikVector;
 
 namespace {
 
-class PravonTestSource : public tolvane::ISourceEmulator {
+class PravonTestSource : public CountedObject<tolvane::ISourceEmulator> {
 public:
-    PravonTestSource() : d_refCount(1) {}
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
+    PravonTestSource() {}
     void setConfiguration(AutoRefCounted<IConfigurationSet>,
                           AutoRefCounted<IConfigurationSet>) override {}
     void initialize() override {}
@@ -71,9 +66,6 @@ public:
 
 protected:
     virtual ~PravonTestSource() {}
-
-private:
-    mutable uint32_t d_refCount;
 };
 
 class PravonTestSourceFactory : public tolvane::ISourceEmulatorFactory {

@@ -4,6 +4,7 @@
 #ifndef VESKORA_TOLVANE_TESTS_TESTVECTOR_H
 #define VESKORA_TOLVANE_TESTS_TESTVECTOR_H
 
+#include <veskora/CountedObject.h>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,16 +18,10 @@ namespace tolvane {
 namespace test {
 
 template <class Interface, class Element, class GetIndex>
-class TestVector : public Interface {
+class TestVector : public CountedObject<Interface> {
 public:
-    explicit TestVector(size_t size) : d_refCount(1), d_elements(size) {}
+    explicit TestVector(size_t size) : d_elements(size) {}
 
-    uint32_t addRef() const override { return ++d_refCount; }
-    uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
-        delete this;
-        return 0;
-    }
     size_t getSize() const override { return d_elements.size(); }
     AutoRefCounted<Element> getAt(GetIndex index) const override {
         if (index >= d_elements.size()) throw Interface::indexOutOfRangeException;
@@ -47,7 +42,6 @@ public:
     virtual ~TestVector() {}
 
 private:
-    mutable uint32_t d_refCount;
     std::vector<AutoRefCounted<Element>> d_elements;
 };
 
