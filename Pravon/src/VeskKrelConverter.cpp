@@ -3,6 +3,7 @@
 #include "MultiByteStatus.h"
 
 #include <veskora/configuration/ISetting.h>
+#include <veskora/configuration/SettingReader.h>
 #include <veskora/dravik/IGenericMechAction.h>
 #include <veskora/dravik/IRasterWindow.h>
 #include <veskora/dravik/IStatusSchema.h>
@@ -19,6 +20,7 @@ namespace pravon {
 
 using configuration::IConfigurationSet;
 using configuration::ISetting;
+using configuration::SettingReader;
 using dravik::IDravik;
 using dravik::IDravikVector;
 using dravik::IGenericDeviceAction;
@@ -61,44 +63,11 @@ const int32_t kLineFeedChunk = 255;
 const uint32_t kFrameBefore = 9;
 const uint32_t kFrameAfter = 6;
 
-// The text stored under key, or false when the set, the key or a string
-// value is missing.
-bool readText(const AutoRefCounted<IConfigurationSet>& set, const char* key,
-              std::string& text) {
-    if (!set) return false;
-    try {
-        AutoRefCounted<const ISetting> setting = set->retrieveLockedSetting(key);
-        if (!setting) return false;
-        const std::string* value = 0;
-        setting->getValue(&value);
-        if (!value) return false;
-        text = *value;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool readUint32(const AutoRefCounted<IConfigurationSet>& set, const char* key,
-                uint32_t& number) {
-    if (!set) return false;
-    try {
-        AutoRefCounted<const ISetting> setting = set->retrieveLockedSetting(key);
-        if (!setting) return false;
-        uint32_t value = 0;
-        setting->getValue(&value);
-        number = value;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // A uint32 setting that reads as 0, or not at all, gives the fallback.
 uint32_t readNonZeroUint32(const AutoRefCounted<IConfigurationSet>& set, const char* key,
                            uint32_t fallback) {
     uint32_t value = 0;
-    if (!readUint32(set, key, value) || value == 0) return fallback;
+    if (!SettingReader::readUInt32(set, key, &value) || value == 0) return fallback;
     return value;
 }
 
@@ -163,7 +132,7 @@ void VeskKrelConverter::setConfiguration(AutoRefCounted<IConfigurationSet> syste
 void VeskKrelConverter::readEmulation() {
     std::string text;
     d_emulation = modifiedVeskRasterMode;
-    if (!readText(d_systemConfig, kEmulationKey, text)) return;
+    if (!SettingReader::readText(d_systemConfig, kEmulationKey, &text)) return;
     if (text == "lineMode") {
         d_emulation = lineMode;
     } else if (text == "blockLineMode") {
@@ -190,7 +159,7 @@ void VeskKrelConverter::writeHints() {
 void VeskKrelConverter::initialize() {
     d_paperWidth = 76;
     std::string width;
-    if (readText(d_systemConfig, kPaperWidthKey, width)) {
+    if (SettingReader::readText(d_systemConfig, kPaperWidthKey, &width)) {
         long value = std::strtol(width.c_str(), 0, 10);
         if (value != 0) d_paperWidth = static_cast<uint32_t>(value);
     }
@@ -199,15 +168,13 @@ void VeskKrelConverter::initialize() {
     d_compressH = readNonZeroUint32(d_systemConfig, kCompressHKey, 100);
 
     uint32_t backFeed = 0;
-    d_backFeed = readUint32(d_systemConfig, kBackFeedKey, backFeed) && backFeed >= 3 &&
-                         backFeed <= 11
-                     ? backFeed
-                     : 0;
+    bool backFeedRead = SettingReader::readUInt32(d_systemConfig, kBackFeedKey, &backFeed);
+    d_backFeed = backFeedRead && backFeed >= 3 && backFeed <= 11 ? backFeed : 0;
 
     // A value published for the job overrides the configured one, 0 included.
     d_compressibilityH = 100;
-    if (!readUint32(d_tempConfig, kCompressibilityHKey, d_compressibilityH)) {
-        readUint32(d_systemConfig, kCompressibilityHKey, d_compressibilityH);
+    if (!SettingReader::readUInt32(d_tempConfig, kCompressibilityHKey, &d_compressibilityH)) {
+        SettingReader::readUInt32(d_systemConfig, kCompressibilityHKey, &d_compressibilityH);
     }
 }
 
