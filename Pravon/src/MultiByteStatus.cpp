@@ -58,6 +58,11 @@ const SensorBit kSensorBits[] = {
 
 }  // namespace
 
+AutoRefCounted<hurvel::ITargetStatus> MultiByteStatus::create(
+    AutoRefCounted<IStatusSchema> statusSchema) {
+    return AutoRefCounted<hurvel::ITargetStatus>(new MultiByteStatus(statusSchema));
+}
+
 MultiByteStatus::MultiByteStatus(AutoRefCounted<IStatusSchema> statusSchema)
     : d_statusSchema(statusSchema) {}
 

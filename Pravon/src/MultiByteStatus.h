@@ -21,6 +21,12 @@ namespace pravon {
 
 class MultiByteStatus : public CountedObject<hurvel::ITargetStatus> {
 public:
+    // Callers create through here: with the allocation out of their sight,
+    // GCC at -O3 no longer guesses another class's destructor for the release
+    // and reports a bogus -Warray-bounds on that guess.
+    static AutoRefCounted<hurvel::ITargetStatus> create(
+        AutoRefCounted<dravik::IStatusSchema> statusSchema);
+
     explicit MultiByteStatus(AutoRefCounted<dravik::IStatusSchema> statusSchema);
 
     Type getType() const override;

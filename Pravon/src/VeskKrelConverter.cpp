@@ -239,12 +239,10 @@ void VeskKrelConverter::produceAction(AutoRefCounted<IDravik> action,
         case IDravik::deviceActionType:
             produceDeviceAction(static_pointer_cast<IGenericDeviceAction>(action), hurvels);
             break;
-        case IDravik::statusActionType: {
-            AutoRefCounted<IHurvel> status(
-                new MultiByteStatus(static_pointer_cast<IStatusSchema>(action)));
-            hurvels->putLast(status);
+        case IDravik::statusActionType:
+            hurvels->putLast(static_pointer_cast<IHurvel>(
+                MultiByteStatus::create(static_pointer_cast<IStatusSchema>(action))));
             break;
-        }
         case IDravik::rasterActionType:
             produceRasterOutputData(static_pointer_cast<IGenericRaster>(action), hurvels);
             break;

@@ -66,7 +66,7 @@ protected:
 struct StatusFixture : public ::testing::Test {
     StatusFixture()
         : schema(new RecordingSchema),
-          status(new MultiByteStatus(static_pointer_cast<IStatusSchema>(schema))) {}
+          status(MultiByteStatus::create(static_pointer_cast<IStatusSchema>(schema))) {}
 
     ITargetStatus::TranslateResponseException translateError(const Bytes& reply,
                                                              size_t* reqLength) {
@@ -265,7 +265,7 @@ protected:
             "<Field type=\"SensorBound\" byte=\"1\" bit=\"6\" id=\"paperNearEnd\" default=\"true\"/>"
             "</BinaryStatusSchema>");
         schema->setStatusCommandType(IStatusSchema::EotCmdType);
-        status = AutoRefCounted<ITargetStatus>(new MultiByteStatus(schema));
+        status = MultiByteStatus::create(schema);
     }
 
     AutoRefCounted<ITargetStatus> status;
