@@ -181,7 +181,20 @@ ConfigurationResult ConfigurationSet_serialize(void* instance, unsigned char* ou
     const size_t notReported = std::numeric_limits<size_t>::max();
     size_t reported = notReported;
     ConfigurationResult result = guarded([&] {
-        setOf(instance)->serialize(out, outLength, &reported);
+        IConfigurationSet* set = setOf(instance);
+        // The caller's buffer stays untouched unless the whole set fits: the
+        // set is measured first, as a set type may fill a short buffer.
+        if (out) {
+            try {
+                set->serialize(0, 0, &reported);
+            } catch (IConfigurationSet::ConfigurationSetException e) {
+                if (e != IConfigurationSet::outBufferTooSmallException) throw;
+            }
+            if (reported != notReported && reported > outLength) {
+                return outBufferTooSmallResult;
+            }
+        }
+        set->serialize(out, outLength, &reported);
         return successResult;
     });
     if (reported != notReported) {

@@ -1,10 +1,13 @@
 #include "ConfigurationSet.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <fstream>
-#include <system_error>
 #include <ios>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Setting.h"
 
@@ -15,6 +18,32 @@ namespace configuration {
 namespace {
 
 const char sd_plainType[] = "ConfigurationSet";
+
+// The whole content of a regular file. The file is opened without blocking
+// and tested before anything is read, so that a FIFO without a writer, a
+// device or a directory fails at once instead of waiting or reading without
+// end. Failures are the stream library's failure exception.
+std::vector<unsigned char> readRegularFile(const std::string& filePath) {
+    const int fd = ::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw std::ios_base::failure("cannot open the file");
+    std::vector<unsigned char> bytes;
+    struct stat status;
+    bool good = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (good && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
+    unsigned char chunk[65536];
+    while (good) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            good = got == 0;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ::close(fd);
+    if (!good) throw std::ios_base::failure("not a readable regular file");
+    return bytes;
+}
 
 bool beginsWith(const std::string& key, const std::string& prefix) {
     return key.compare(0, prefix.size(), prefix) == 0;
@@ -47,22 +76,7 @@ bool ConfigurationSet::capSerialize() const { return d_capSerialize; }
 
 void ConfigurationSet::load(const std::string& filePath) {
     if (!d_capLoadSave) throw unsupportedException;
-    std::ifstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(filePath.c_str(), std::ios::in | std::ios::binary);
-    // Only a regular file has a length to measure (a directory seeks to a
-    // meaningless end).
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(filePath, ignored)) {
-        throw std::ios_base::failure("not a regular file");
-    }
-    file.seekg(0, std::ios::end);
-    std::streamoff length = file.tellg();
-    if (length < 0) throw std::ios_base::failure("cannot measure the file");
-    file.seekg(0, std::ios::beg);
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
-    if (length > 0) file.read(reinterpret_cast<char*>(bytes.data()), length);
-    file.close();
+    const std::vector<unsigned char> bytes = readRegularFile(filePath);
     unserialize(bytes.data(), bytes.size());
 }
 

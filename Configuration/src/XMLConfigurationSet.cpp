@@ -31,6 +31,27 @@ const char sd_rootName[] = "configuration";
 const char sd_settingName[] = "setting";
 const size_t sd_transcoderBlockSize = 16384;
 const size_t sd_initialTargetCapacity = 1023;
+// Branch levels a document may nest: far beyond any real configuration, and
+// shallow enough that every set read can be written again.
+const size_t sd_maxDepth = 256;
+
+// A DOM parser that refuses any entity declaration: configuration files have
+// no use for entities, and the library bounds their expansion only by count,
+// not by size.
+class EntityRefusingParser : public xc::XercesDOMParser {
+public:
+    struct EntityDeclared {};
+    void entityDecl(const xc::DTDEntityDecl&, const bool, const bool) override {
+        throw EntityDeclared();
+    }
+};
+
+// The number of branch parts of a path (the parts before its last "/").
+size_t depthOf(const std::string& path) {
+    size_t parts = 0;
+    for (size_t at = path.find('/'); at != std::string::npos; at = path.find('/', at + 1)) ++parts;
+    return parts;
+}
 
 // The XML platform is initialised once per process; its initialisation is
 // counted by the library, so another library of the process may do the same.
@@ -94,8 +115,7 @@ void appendSetting(xc::DOMDocument* document, xc::DOMElement* root, const std::s
     element->setAttribute(XStr("name").unicodeForm(), XStr(name).unicodeForm());
     element->setAttribute(XStr("type").unicodeForm(),
                           XStr(typeWord(setting.getType())).unicodeForm());
-    XStr text(localeFromWide(valueText(setting)));
-    element->appendChild(document->createTextNode(text.unicodeForm()));
+    element->appendChild(document->createTextNode(valueXmlText(setting).c_str()));
 }
 
 // Writes the document, pretty printed when the writer can, into target.
@@ -250,6 +270,7 @@ void XMLConfigurationSet::readDocumentElement(const xc::DOMElement* root, Settin
             continue;
         }
         if (name != sd_rootName) prefix += name + "/";
+        if (pending.size() > sd_maxDepth) throw serializationFailureException;
         pending.push_back(std::make_pair(element->getFirstChild(), prefix.size()));
     }
 }
@@ -260,7 +281,7 @@ void XMLConfigurationSet::unserialize(const unsigned char* in, size_t inLength) 
     static const unsigned char sd_empty = 0;
     if (!in) in = &sd_empty;
     readAndMerge([&](SettingMap& read) {
-        xc::XercesDOMParser parser;
+        EntityRefusingParser parser;
         xc::SecurityManager limits;
         parser.setSecurityManager(&limits);
         parse(parser, in, inLength);
@@ -275,6 +296,11 @@ void XMLConfigurationSet::unserialize(const unsigned char* in, size_t inLength) 
 
 void XMLConfigurationSet::serialize(unsigned char* out, size_t outLength, size_t* reqLength) {
     if (!xmlPlatformInitialized) throw serializationFailureException;
+    // The writer descends once per branch level; a deeper path (possible
+    // only from another set type) fails instead of exhausting the stack.
+    for (SettingMap::const_iterator it = settings().begin(); it != settings().end(); ++it) {
+        if (depthOf(it->first) > sd_maxDepth) throw serializationFailureException;
+    }
     xc::DOMImplementation* implementation =
         xc::DOMImplementationRegistry::getDOMImplementation(XStr("LS").unicodeForm());
     if (!implementation) throw serializationFailureException;

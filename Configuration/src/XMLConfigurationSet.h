@@ -5,8 +5,12 @@
 // with the attributes "name" (the last path part) and "type" (a type word)
 // and its value as text (numbers in the classic format, binary as Base64).
 // A setting read directly under the document element gets the key "/name".
-// The reader loads no external DTD, resolves no external entity and bounds
-// entity expansion; it merges only a document read without error.
+// The reader loads no external DTD, refuses any document that declares an
+// entity, and refuses branches nested deeper than 256 levels (the writer
+// refuses such paths too); it merges only a document read without error.
+// XML 1.0 cannot carry every character: a string value holding one (such as
+// ESC or another control character) fails the write with the XML library's
+// error, while the binary set type stores it.
 #ifndef VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
 #define VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
 

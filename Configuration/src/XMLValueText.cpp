@@ -1,6 +1,7 @@
 #include "XMLValueText.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -90,8 +91,9 @@ std::wstring floatingText(double value) {
 
 // ---- the process locale's multibyte encoding
 
-// Stops at the first byte sequence the locale cannot read, or at a zero byte.
-std::wstring wideFromLocale(const std::string& text) {
+// Stops at the first byte sequence the locale cannot read, or at a zero byte;
+// complete (when given) tells whether every byte was read.
+std::wstring wideFromLocale(const std::string& text, bool* complete = 0) {
     std::wstring wide;
     std::mbstate_t state = std::mbstate_t();
     const char* next = text.data();
@@ -104,7 +106,59 @@ std::wstring wideFromLocale(const std::string& text) {
         next += used;
         left -= used;
     }
+    if (complete) *complete = left == 0;
     return wide;
+}
+
+// The characters of a UTF-8 text; false for a text that is not UTF-8 (bad
+// sequences, overlong forms, surrogates, code points beyond U+10FFFF).
+bool wideFromUtf8(const std::string& text, std::wstring& wide) {
+    wide.clear();
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                        : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i) {
+            const unsigned char next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+            return false;
+        }
+        wide.push_back(static_cast<wchar_t>(code));
+        at += length;
+    }
+    return true;
+}
+
+// Wide characters as the XML library's 16-bit text (UTF-16), ending at a zero
+// character; a character no XML text can hold throws.
+std::basic_string<XMLCh> utf16FromWide(const std::wstring& wide) {
+    std::basic_string<XMLCh> text;
+    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+        const uint32_t code = static_cast<uint32_t>(wide[i]);
+        if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+            throw IConfigurationSet::serializationFailureException;
+        }
+        if (code < 0x10000) {
+            text.push_back(static_cast<XMLCh>(code));
+        } else {
+            text.push_back(static_cast<XMLCh>(0xD800 + ((code - 0x10000) >> 10)));
+            text.push_back(static_cast<XMLCh>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        }
+    }
+    return text;
+}
+
+// The text through the process locale and the library's local code page, as
+// every value is written when the locale can carry it.
+std::basic_string<XMLCh> localeXmlText(const std::wstring& wide) {
+    XStr text(localeFromWide(wide));
+    return std::basic_string<XMLCh>(text.unicodeForm());
 }
 
 // The library encoder's Base64 text (with its line breaks); empty for none.
@@ -236,6 +290,35 @@ std::wstring valueText(ISetting& setting) {
         }
     }
     return std::wstring();
+}
+
+bool localeCarries(const std::wstring& wide) {
+    std::mbstate_t state = std::mbstate_t();
+    std::vector<char> buffer(MB_LEN_MAX);
+    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+        if (std::wcrtomb(buffer.data(), wide[i], &state) == static_cast<size_t>(-1)) return false;
+    }
+    return true;
+}
+
+std::basic_string<XMLCh> valueXmlText(ISetting& setting) {
+    // Texts the process locale cannot carry are not cut short: a narrow
+    // string that is UTF-8 (as the reader gives it in any locale) and a wide
+    // string are written as their characters.
+    if (setting.getType() == ISetting::stringType) {
+        const std::string* value = 0;
+        setting.getValue(&value);
+        bool complete = false;
+        std::wstring wide = wideFromLocale(*value, &complete);
+        if (complete && localeCarries(wide)) return localeXmlText(wide);
+        if (!wideFromUtf8(*value, wide)) throw IConfigurationSet::serializationFailureException;
+        return utf16FromWide(wide);
+    }
+    std::wstring wide = valueText(setting);
+    if (setting.getType() == ISetting::unicodeString && !localeCarries(wide)) {
+        return utf16FromWide(wide);
+    }
+    return localeXmlText(wide);
 }
 
 ISetting::Type typeOfWord(const std::string& word) {

@@ -3,7 +3,10 @@
 // Numbers use the classic format (decimal integers, the words true and false,
 // scientific notation with 53 digits after the point for float and double);
 // narrow strings pass through the process locale's multibyte encoding, wide
-// strings are kept as they are, binary values are Base64 (RFC 2045). A value
+// strings are kept as they are, binary values are Base64 (RFC 2045). A text
+// the locale cannot carry is written as its characters (a narrow string
+// taken as UTF-8), never cut short; a narrow string that is neither, or a
+// character XML cannot hold, fails the write. A value
 // text that does not read as its type throws the stream library's failure
 // exception; other bad texts throw serializationFailureException.
 #ifndef VESKORA_CONFIGURATION_XMLVALUETEXT_H
@@ -27,6 +30,8 @@ ISetting::Type typeOfWord(const std::string& word);
 // The value of the setting as the wide text to write (binary values are
 // read through getBinaryBuffer).
 std::wstring valueText(ISetting& setting);
+// The text node value of the setting in the XML library's 16-bit form.
+std::basic_string<XMLCh> valueXmlText(ISetting& setting);
 // The same text in the process locale's multibyte encoding, ending at the
 // first character the locale cannot represent.
 std::string localeFromWide(const std::wstring& text);

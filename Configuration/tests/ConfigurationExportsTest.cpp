@@ -82,7 +82,11 @@ TEST(ConfigurationExportsTest, SerializeLengthProtocol) {
     insertUint32(set, "A/b", 5);
     EXPECT_EQ(outBufferTooSmallResult, ConfigurationSet_serialize(set, 0, 0, &required));
     EXPECT_EQ(19u, required);
-    std::vector<unsigned char> bytes(required);
+    // A short buffer is left as it was.
+    std::vector<unsigned char> bytes(required, 0xAA);
+    EXPECT_EQ(outBufferTooSmallResult, ConfigurationSet_serialize(set, bytes.data(), 18, &required));
+    EXPECT_EQ(19u, required);
+    EXPECT_EQ(std::vector<unsigned char>(19, 0xAA), bytes);
     EXPECT_EQ(successResult, ConfigurationSet_serialize(set, bytes.data(), required, &required));
     EXPECT_EQ(19u, required);
     EXPECT_EQ(0x41, bytes[8]);

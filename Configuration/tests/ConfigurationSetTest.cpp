@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -261,6 +262,13 @@ TEST_P(ConfigurationSetFileTest, FileErrorsAreStreamFailures) {
     set->insertSetting("k", uint32Setting(1));
     EXPECT_THROW(set->load(temporaryPath("missing")), std::ios_base::failure);
     EXPECT_THROW(set->load(::testing::TempDir()), std::ios_base::failure);
+    // Neither a FIFO without a writer nor an endless device makes the load wait.
+    const std::string fifo = temporaryPath("fifo");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    EXPECT_THROW(set->load(fifo), std::ios_base::failure);
+    std::remove(fifo.c_str());
+    EXPECT_THROW(set->load("/dev/zero"), std::ios_base::failure);
     EXPECT_THROW(set->save("/nonexistent-dir/file"), std::ios_base::failure);
     EXPECT_EQ(1u, set->getSettingCount());
 }

@@ -139,9 +139,9 @@ TEST(XMLConfigurationSetTest, DocumentStructureRules) {
         {"other root name", "<root><B>" + one + "</B>" + two + "</root>", {"root/B/x", "root/y"}},
         {"comments and instructions", document("<!-- c --><?pi x?><A> text <!-- c -->" + one + "</A>"),
          {"A/x"}},
-        {"deep nesting", document([] {
+        {"deep nesting up to the bound", document([] {
              std::string open, close;
-             for (int i = 0; i < 2000; ++i) {
+             for (int i = 0; i < 256; ++i) {
                  open += "<a>";
                  close += "</a>";
              }
@@ -149,7 +149,7 @@ TEST(XMLConfigurationSetTest, DocumentStructureRules) {
          }()),
          {[] {
              std::string key;
-             for (int i = 0; i < 2000; ++i) key += "a/";
+             for (int i = 0; i < 256; ++i) key += "a/";
              return key + "x";
          }()}},
         {"external DTD is not loaded",
@@ -235,6 +235,26 @@ std::string billionLaughs() {
     return document(settingElement("v", "string", "&a11;"), doctype + "]>");
 }
 
+// A setting under depth nested branch elements named b.
+std::string nested(size_t depth) {
+    std::string open, close;
+    for (size_t i = 0; i < depth; ++i) {
+        open += "<b>";
+        close += "</b>";
+    }
+    return document(open + settingElement("x", "uint32", "7") + close);
+}
+
+// One large internal entity referenced many times: small to send, large to
+// expand.
+std::string entityBlowUp(size_t entityLength, size_t references) {
+    std::string body;
+    for (size_t i = 0; i < references; ++i) body += "&e;";
+    return document(settingElement("v", "string", body),
+                    "<!DOCTYPE configuration [<!ENTITY e \"" + std::string(entityLength, 'x') +
+                        "\">]>");
+}
+
 TEST(XMLConfigurationSetTest, BadDocumentsFailAndChangeNothing) {
     enum Outcome { serializationFailure, streamFailure };
     struct Case {
@@ -262,6 +282,12 @@ TEST(XMLConfigurationSetTest, BadDocumentsFailAndChangeNothing) {
          document("", "<!DOCTYPE configuration [<!ENTITY % e SYSTEM \"file:///etc/hostname\"> %e;]>"),
          serializationFailure},
         {"entity expansion bomb", billionLaughs(), serializationFailure},
+        {"large entity referenced often", entityBlowUp(50000, 10000), serializationFailure},
+        {"internal entity used once", entityBlowUp(3, 1), serializationFailure},
+        {"unused parameter entity",
+         document("", "<!DOCTYPE configuration [<!ENTITY % p \"x\">]>"), serializationFailure},
+        {"branches nested 257 deep", nested(257), serializationFailure},
+        {"branches nested 100000 deep", nested(100000), serializationFailure},
         {"bool as digit", document(settingElement("v", "bool", "1")), streamFailure},
         {"letters for uint32", document(settingElement("v", "uint32", "abc")), streamFailure},
         {"uint32 beyond range", document(settingElement("v", "uint32", "4294967296")), streamFailure},
@@ -290,6 +316,35 @@ TEST(XMLConfigurationSetTest, BadDocumentsFailAndChangeNothing) {
         EXPECT_EQ(std::vector<std::string>{"k"}, keysOf(*set.operator->()));
         EXPECT_EQ(1u, valueAt<uint32_t>(*set.operator->(), "k"));
         EXPECT_FALSE(set->checkModified());
+    }
+}
+
+// The deepest document that reads is written and read back; a document type
+// without entity declarations, and the predefined entities, still read.
+TEST(XMLConfigurationSetTest, DeepestBranchesAndPlainDoctypeRead) {
+    AutoRefCounted<IConfigurationSet> deep = readXml(nested(256));
+    ASSERT_EQ(1u, deep->getSettingCount());
+    AutoRefCounted<IConfigurationSet> again = readXml(xmlText(*deep.operator->()));
+    EXPECT_TRUE(deep->equals(const_pointer_cast<const IConfigurationSet>(again)));
+
+    AutoRefCounted<IConfigurationSet> plain = readXml(document(
+        settingElement("v", "string", "a &amp; &lt;b&gt; &#65;"), "<!DOCTYPE configuration>"));
+    EXPECT_EQ("a & <b> A", stringAt(*plain.operator->(), "/v"));
+}
+
+// A path deeper than any document may nest (possible from another set type)
+// fails the write instead of exhausting the stack.
+TEST(XMLConfigurationSetTest, PathDeeperThanTheBoundFailsSerialize) {
+    std::string path;
+    for (int i = 0; i < 100000; ++i) path += "b/";
+    AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
+    set->insertSetting(path + "x", scalar(ISetting::uint32Type, uint32_t(7)));
+    size_t length = 0;
+    try {
+        set->serialize(0, 0, &length);
+        ADD_FAILURE() << "no exception";
+    } catch (IConfigurationSet::ConfigurationSetException e) {
+        EXPECT_EQ(IConfigurationSet::serializationFailureException, e);
     }
 }
 
@@ -343,31 +398,51 @@ TEST(XMLConfigurationSetTest, PathPartThatIsNoElementNameFailsSerialize) {
     EXPECT_EQ(1u, set->getSettingCount());
 }
 
-// Texts pass through the process locale: with a UTF-8 locale any text
-// survives; in the default locale only ASCII does.
-TEST(XMLConfigurationSetTest, TextsFollowTheProcessLocale) {
-    const std::string narrow = "caf\xc3\xa9 \xe4\xb8\xad";
+// Texts survive a write and a read in a UTF-8 locale and in the default
+// locale alike: what the locale cannot carry is written as its characters.
+TEST(XMLConfigurationSetTest, TextsSurviveEveryLocale) {
+    const std::string narrow = "caf\xc3\xa9 \xe2\x82\xac \xe4\xb8\xad";
     const std::wstring wide = L"caf\u00e9 \u4e2d\U0001F600";
-    auto roundTrip = [&]() {
+    const std::string previous = std::setlocale(LC_ALL, 0);
+    for (const char* locale : {"C.UTF-8", "C"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(nullptr, std::setlocale(LC_ALL, locale));
         AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
         set->insertSetting("s", scalar(ISetting::stringType, narrow));
         set->insertSetting("w", scalar(ISetting::unicodeString, wide));
-        return readXml(xmlText(*set.operator->()));
-    };
-    const std::string previous = std::setlocale(LC_ALL, 0);
-    ASSERT_NE(nullptr, std::setlocale(LC_ALL, "C.UTF-8"));
-    AutoRefCounted<IConfigurationSet> utf8 = roundTrip();
-    std::setlocale(LC_ALL, "C");
-    AutoRefCounted<IConfigurationSet> ascii = roundTrip();
-    std::setlocale(LC_ALL, previous.c_str());
+        const std::string text = xmlText(*set.operator->());
+        AutoRefCounted<IConfigurationSet> copy = readXml(text);
+        // A file read in one locale and saved again gives the same document.
+        const std::string again = xmlText(*copy.operator->());
+        std::setlocale(LC_ALL, previous.c_str());
+        EXPECT_NE(std::string::npos, text.find("caf\xc3\xa9 \xe2\x82\xac"));
+        EXPECT_EQ(narrow, stringAt(*copy.operator->(), "/s"));
+        const std::wstring* read = 0;
+        copy->retrieveLockedSetting("/w")->getValue(&read);
+        EXPECT_EQ(wide, *read);
+        EXPECT_EQ(text, again);
+    }
+}
 
-    EXPECT_EQ(narrow, stringAt(*utf8.operator->(), "/s"));
-    const std::wstring* read = 0;
-    utf8->retrieveLockedSetting("/w")->getValue(&read);
-    EXPECT_EQ(wide, *read);
-    EXPECT_EQ("caf", stringAt(*ascii.operator->(), "/s"));
-    ascii->retrieveLockedSetting("/w")->getValue(&read);
-    EXPECT_EQ(L"caf", *read);
+// A narrow string that neither the locale nor UTF-8 can read, and a wide
+// character XML cannot hold, fail the write instead of being cut short.
+TEST(XMLConfigurationSetTest, UnwritableTextsFailTheWrite) {
+    const std::string previous = std::setlocale(LC_ALL, 0);
+    std::setlocale(LC_ALL, "C");
+    AutoRefCounted<IConfigurationSet> latin = newSet(sd_xml);
+    latin->insertSetting("s", scalar(ISetting::stringType, std::string("caf\xe9")));
+    AutoRefCounted<IConfigurationSet> surrogate = newSet(sd_xml);
+    surrogate->insertSetting("w", scalar(ISetting::unicodeString, std::wstring(1, wchar_t(0xD800))));
+    for (IConfigurationSet* set : {latin.operator->(), surrogate.operator->()}) {
+        size_t length = 0;
+        try {
+            set->serialize(0, 0, &length);
+            ADD_FAILURE() << "no exception";
+        } catch (IConfigurationSet::ConfigurationSetException e) {
+            EXPECT_EQ(IConfigurationSet::serializationFailureException, e);
+        }
+    }
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 }  // namespace

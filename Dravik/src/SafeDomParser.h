@@ -1,6 +1,7 @@
 // A DOM parser for small XML texts held in memory, closed to the outside:
-// no validation, no external DTD, no external entity is ever opened, and
-// entity expansion is bounded. The XML library must be initialised while a
+// no validation, no external DTD, no external entity is ever opened, and a
+// document that declares any entity is refused (schemas have no use for
+// them, and their expansion would be bounded only by count, not size). The XML library must be initialised while a
 // parser exists; the parsed document lives as long as the parser.
 #ifndef VESKORA_DRAVIK_SAFEDOMPARSER_H
 #define VESKORA_DRAVIK_SAFEDOMPARSER_H
@@ -37,8 +38,17 @@ private:
     // Refuses every external entity, the DTD included.
     xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resourceIdentifier) override;
 
+    // Stops the parse at the first entity declaration.
+    class EntityRefusingParser : public xercesc::XercesDOMParser {
+    public:
+        struct EntityDeclared {};
+        void entityDecl(const xercesc::DTDEntityDecl&, const bool, const bool) override {
+            throw EntityDeclared();
+        }
+    };
+
     xercesc::SecurityManager d_securityManager;
-    xercesc::XercesDOMParser d_parser;
+    EntityRefusingParser d_parser;
     size_t d_errors;
 };
 

@@ -170,6 +170,16 @@ TEST(StatusSchemaTest, BadSchemasLeaveAnEmptySchema) {
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
         "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>" +
             root("length=\"1\"", field("type=\"SensorBound\" byte=\"0\" bit=\"0\" id=\"&e;\" default=\"true\"")),
+        // One large entity referenced often: refused before any expansion.
+        "<!DOCTYPE BinaryStatusSchema [<!ENTITY x \"" + std::string(50000, 'x') + "\">]>" +
+            root("length=\"1\"", field("type=\"SensorBound\" byte=\"0\" bit=\"0\" id=\"" +
+                                        [] {
+                                            std::string refs;
+                                            for (int i = 0; i < 10000; ++i) refs += "&x;";
+                                            return refs;
+                                        }() + "\" default=\"true\"")),
+        "<!DOCTYPE BinaryStatusSchema [<!ENTITY s \"X\">]>" +
+            root("length=\"1\"", field("type=\"SensorBound\" byte=\"0\" bit=\"0\" id=\"&s;\" default=\"true\"")),
         deep,
     };
     for (const std::string& text : cases) {

@@ -37,6 +37,15 @@ TEST(PluginPath, BuildsFileNames) {
         {"/", ".so", "/.so"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.path, makePluginPath(c.dir, c.name)) << c.name;
+    for (const char* name : {"../outside/libevil.so", "../../x", "sub/libA.so", "/abs/libA.so",
+                             "..", "a/", "/"}) {
+        try {
+            makePluginPath("/opt/plugins", name);
+            ADD_FAILURE() << name;
+        } catch (IPlugin::PluginException e) {
+            EXPECT_EQ(IPlugin::canNotLoadPlugin, e) << name;
+        }
+    }
 }
 
 int pluginError(const std::string& path, const std::string& kind) {

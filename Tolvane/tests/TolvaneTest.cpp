@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -257,6 +258,69 @@ TEST_F(TolvaneTest, UnusableSourceOrConverterFails) {
         EXPECT_TRUE(matching(logFrom(0), ".initialize").empty() ||
                     c.error == ITolvane::badTargetConverter);
     }
+}
+
+// True when a library whose file name is name is mapped into the process.
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.size() >= name.size() + 1 &&
+            line.compare(line.size() - name.size() - 1, name.size() + 1, "/" + name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A configured name that leads out of the plug-in directory opens nothing:
+// a preprocessor or filter is skipped, a source emulator or converter fails.
+TEST_F(TolvaneTest, NamesOutsideThePluginDirectoryAreRefused) {
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(sd_pluginDir).parent_path() / "outside-plugins";
+    fs::create_directories(outside);
+    const char* const copies[][2] = {{"libTolvaneTestPreB.so", "libOutsidePre.so"},
+                                     {"libTolvaneTestFilterB.so", "libOutsideFilter.so"},
+                                     {"libTolvaneTestSource.so", "libOutsideSource.so"},
+                                     {"libTolvaneTestConverter.so", "libOutsideConverter.so"}};
+    for (const auto& copy : copies) {
+        fs::copy_file(fs::path(sd_pluginDir) / copy[0], outside / copy[1],
+                      fs::copy_options::overwrite_existing);
+    }
+    const std::string up = "../outside-plugins/";
+    setString(std::string(sd_preKey) + "1", up + "libOutsidePre.so");
+    setString(std::string(sd_preKey) + "2", "TolvaneTestPreA");
+    setString(std::string(sd_filterKey) + "1", "../../" + fs::path(sd_pluginDir).parent_path().filename().string() +
+                                                   "/outside-plugins/libOutsideFilter.so");
+    {
+        AutoRefCounted<ITolvane> tolvane = newTolvane();
+        initialize(*tolvane);
+        const size_t before = TestLog::lines().size();
+        tolvane->emulate(bytes("z"), 1);
+        EXPECT_EQ(Lines({"PreA.preprocess"}), matching(logFrom(before), ".preprocess"));
+        EXPECT_TRUE(matching(logFrom(before), ".filter").empty());
+    }
+    struct Case {
+        const char* key;
+        const char* name;
+        int error;
+    };
+    const Case cases[] = {
+        {"Tolvane/Source Emulator Plugin Path", "../outside-plugins/libOutsideSource.so",
+         ITolvane::badSourceEmulator},
+        {"Tolvane/Target Converter Plugin Path", "../outside-plugins/libOutsideConverter.so",
+         ITolvane::badTargetConverter},
+        {"Tolvane/Source Emulator Plugin Path", "..", ITolvane::badSourceEmulator},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        setString(c.key, c.name);
+        AutoRefCounted<ITolvane> tolvane = newTolvane();
+        EXPECT_EQ(c.error, initializeError(*tolvane));
+    }
+    for (const auto& copy : copies) EXPECT_FALSE(mapped(copy[1])) << copy[1];
+    fs::remove_all(outside);
 }
 
 TEST_F(TolvaneTest, ListEntryOfAnotherTypeFails) {
