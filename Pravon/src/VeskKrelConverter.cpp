@@ -11,6 +11,7 @@
 #include <veskora/tolvane/IBinaryDataBlock.h>
 #include <veskora/tolvane/IBinaryDataBuffer.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -160,8 +161,12 @@ void VeskKrelConverter::initialize() {
     d_paperWidth = 76;
     std::string width;
     if (SettingReader::readText(d_systemConfig, kPaperWidthKey, &width)) {
-        long value = std::strtol(width.c_str(), 0, 10);
-        if (value != 0) d_paperWidth = static_cast<uint32_t>(value);
+        // A number that does not fit a uint32 is unreadable, not wrapped.
+        errno = 0;
+        const long long value = std::strtoll(width.c_str(), 0, 10);
+        if (errno == 0 && value > 0 && value <= 0xFFFFFFFFLL) {
+            d_paperWidth = static_cast<uint32_t>(value);
+        }
     }
 
     d_compressV = readNonZeroUint32(d_systemConfig, kCompressVKey, 100);

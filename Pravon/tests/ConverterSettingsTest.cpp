@@ -93,6 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
                          putText(s, "Pravon/Paper Width", "  +58");
                      },
                      kNarrow, kNoCompress, kNoBackFeed},
+        // Numbers that do not fit 32 bits are unreadable (76), not wrapped to 58.
+        PreambleCase{"paperWidthWrapsTo58",
+                     [](AutoRefCounted<IConfigurationSet> s, AutoRefCounted<IConfigurationSet>) {
+                         putText(s, "Pravon/Paper Width", "4294967354");
+                     },
+                     kWide, kNoCompress, kNoBackFeed},
+        PreambleCase{"paperWidthNegativeWrapsTo58",
+                     [](AutoRefCounted<IConfigurationSet> s, AutoRefCounted<IConfigurationSet>) {
+                         putText(s, "Pravon/Paper Width", "-4294967238");
+                     },
+                     kWide, kNoCompress, kNoBackFeed},
+        PreambleCase{"paperWidthBeyond64Bits",
+                     [](AutoRefCounted<IConfigurationSet> s, AutoRefCounted<IConfigurationSet>) {
+                         putText(s, "Pravon/Paper Width", "18446744073709551674");
+                     },
+                     kWide, kNoCompress, kNoBackFeed},
         PreambleCase{"paperWidthOther",
                      [](AutoRefCounted<IConfigurationSet> s, AutoRefCounted<IConfigurationSet>) {
                          putText(s, "Pravon/Paper Width", "80");
