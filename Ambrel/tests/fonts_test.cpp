@@ -119,6 +119,7 @@ TEST(CodePageTables, BlockGraphicFlags) {
             {find(font, 2), 0x20, 0xAF, false}, {find(font, 2), 0xE0, 0xF3, false},
             {find(font, 11), 0xB0, 0xDF, true}, {find(font, 1), 0x20, 0xFF, false},
             {find(font, 3), 0x20, 0xFF, false}, {find(font, 43), 0x20, 0xFF, false},
+            {find(font, 46), 0x80, 0x8B, true}, {find(font, 46), 0x8C, 0xAF, false},
         };
         for (const Case& c : cases) {
             for (uint32_t code = c.first; code <= c.last; ++code) {
@@ -152,6 +153,82 @@ TEST(CodePageTables, GlyphShapes) {
         EXPECT_TRUE(blank(entry(t, 0x20) + dataIndex, 48));
         EXPECT_TRUE(blank(entry(t, 0x7F) + dataIndex, 48));
         EXPECT_NE(std::memcmp(entry(t, '0'), t.entries[offsetSlashedZero], characterDataSize), 0);
+    }
+}
+
+TEST(CodePageTables, LookAlikeCharactersDiffer) {
+    const char pairs[][2] = {{'0', 'O'}, {'1', 'l'}, {'1', 'I'}, {'l', 'I'},
+                             {'5', 'S'}, {'8', 'B'}};
+    for (const TableRef& t : allTables()) {
+        for (const auto& pair : pairs) {
+            EXPECT_NE(std::memcmp(entry(t, pair[0]), entry(t, pair[1]), characterDataSize), 0)
+                << t.font << t.number << " " << pair[0] << " " << pair[1];
+        }
+    }
+}
+
+TEST(CodePageTables, Table46BoxPieces) {
+    // 0x80-0x8B: the single-line box pieces and the full block, drawn to the
+    // cell edges they join.
+    const struct {
+        uint32_t code;
+        bool left, right, top, bottom;
+    } pieces[] = {
+        {0x80, true, true, false, false},  {0x81, false, false, true, true},
+        {0x82, false, true, false, true},  {0x83, true, false, false, true},
+        {0x84, false, true, true, false},  {0x85, true, false, true, false},
+        {0x86, false, true, true, true},   {0x87, true, false, true, true},
+        {0x88, true, true, false, true},   {0x89, true, true, true, false},
+        {0x8A, true, true, true, true},    {0x8B, true, true, true, true},
+    };
+    for (const TableRef& t : allTables()) {
+        if (t.number != 46) continue;
+        const int width = t.font == 'A' ? FONT_DOT_WIDTH : 9;
+        for (const auto& p : pieces) {
+            const uint8_t* r = entry(t, p.code);
+            bool left = false, right = false;
+            for (int y = 0; y < 24; ++y) {
+                left = left || dot(r, 0, y);
+                right = right || dot(r, width - 1, y);
+            }
+            EXPECT_EQ(left, p.left) << t.font << std::hex << p.code;
+            EXPECT_EQ(right, p.right) << t.font << std::hex << p.code;
+            EXPECT_EQ(rowInked(r, 0), p.top) << t.font << std::hex << p.code;
+            EXPECT_EQ(rowInked(r, 23), p.bottom) << t.font << std::hex << p.code;
+        }
+        // The full block covers the whole cell.
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < width; ++x) EXPECT_TRUE(dot(entry(t, 0x8B), x, y));
+        }
+    }
+}
+
+TEST(CodePageTables, Table19HoldsWindows1253) {
+    // Codes 1253 shares with 1252 (table 23) or with 869 (table 18) print the
+    // same glyphs; the codes 1253 leaves undefined are blank.
+    const struct {
+        const uint8_t* const* other;
+        uint32_t code, otherCode;
+    } same[] = {
+        {fontAData_CodePage_23, 0x80, 0x80}, {fontAData_CodePage_23, 0x85, 0x85},
+        {fontAData_CodePage_23, 0x91, 0x91}, {fontAData_CodePage_23, 0x96, 0x96},
+        {fontAData_CodePage_23, 0x99, 0x99}, {fontAData_CodePage_23, 0xA5, 0xA5},
+        {fontAData_CodePage_23, 0xB5, 0xB5}, {fontAData_CodePage_23, 0xB6, 0xB6},
+        {fontAData_CodePage_18, 0xA2, 0x86}, {fontBData_CodePage_23, 0x80, 0x80},
+        {fontBData_CodePage_18, 0xA2, 0x86},
+    };
+    for (const auto& c : same) {
+        const uint8_t* const* table =
+            c.other[0][widthIndex] == 9 ? fontBData_CodePage_19 : fontAData_CodePage_19;
+        EXPECT_EQ(table[c.code - 0x20], c.other[c.otherCode - 0x20]) << std::hex << c.code;
+    }
+    for (const uint8_t* const* table : {fontAData_CodePage_19, fontBData_CodePage_19}) {
+        for (uint32_t code : {0x81, 0x88, 0x8A, 0x8C, 0x90, 0x98, 0x9F, 0xAA, 0xD2, 0xFF}) {
+            EXPECT_TRUE(blank(table[code - 0x20] + dataIndex, 48)) << std::hex << code;
+        }
+        for (uint32_t code : {0xA1, 0xA2, 0xA4, 0xAE, 0xC1, 0xFE}) {
+            EXPECT_FALSE(blank(table[code - 0x20] + dataIndex, 48)) << std::hex << code;
+        }
     }
 }
 

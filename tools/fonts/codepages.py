@@ -59,8 +59,7 @@ PYTHON_CODECS = {"437": "cp437", "737": "cp737", "852": "cp852", "855": "cp855",
                  "857": "cp857", "858": "cp858", "860": "cp860", "861": "cp861",
                  "862": "cp862", "863": "cp863", "864": "cp864", "865": "cp865",
                  "866": "cp866", "869": "cp869", "874": "cp874", "1250": "cp1250",
-                 "1251": "cp1251", "1252": "cp1252", "1253": "cp1253",
-                 "8859-7": "iso8859_7"}
+                 "1251": "cp1251", "1252": "cp1252", "1253": "cp1253"}
 ICONV_CODECS = {"851": "IBM851", "772": "CP772", "774": "CP774"}
 
 # The pages of the scalable mapping tables (MapToUnicode_<name>).
@@ -71,10 +70,16 @@ MAPPING_TABLES = ["Normal", "437", "737", "851", "852", "855", "857", "858", "86
 # The single-byte font tables: table number -> the page whose characters it holds.
 TABLE_PAGES = {1: "Normal", 2: "437", 3: "Katakana", 4: "437", 5: "858", 6: "852", 7: "860",
                8: "861", 9: "863", 10: "865", 11: "866", 12: "855", 13: "857", 14: "862",
-               15: "864", 16: "737", 17: "851", 18: "869", 19: "8859-7", 20: "772",
+               15: "864", 16: "737", 17: "851", 18: "869", 19: "1253", 20: "772",
                21: "774", 22: "874", 23: "1252", 24: "1250", 25: "1251", 43: "Companion"}
+TABLE_PAGES[46] = "437 box"
 for _t in list(range(26, 43)) + [44, 45] + list(range(46, 55)):
     TABLE_PAGES.setdefault(_t, "437")
+
+# Table 46: the 437 characters, except that 0x80-0x8B hold the pieces of
+# single-line boxes and the full block.
+BOX_HIGH = [0x2500, 0x2502, 0x250C, 0x2510, 0x2514, 0x2518, 0x251C, 0x2524, 0x252C, 0x2534,
+            0x253C, 0x2588]
 
 FONT_A_ONLY_TABLES = (42, 44, 45)
 # Tables whose glyphs never carry the block-graphic flag.
@@ -129,6 +134,8 @@ def table_characters(table):
     elif page == "Companion":
         low = list(range(0x20, 0x7F)) + [None]
         high = katakana_high()
+    elif page == "437 box":
+        high = BOX_HIGH + _published_high("437")[len(BOX_HIGH):]
     else:
         high = _published_high(page)
     return low + high

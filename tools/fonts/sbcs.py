@@ -216,7 +216,23 @@ def zeros(font):
             for x in range(left + 1, right):
                 plain.set(x, y, 0)
     if plain.rows != zero.rows:
+        if plain.rows == font.glyph(ord("O"))[0].rows:
+            plain = narrowed(plain)
         return plain, zero
     slashed = zero.copy()
     draw_line(slashed, right - 1, top + 2, left + 1, bottom - 2)
     return plain, slashed
+
+
+def narrowed(cell):
+    """The glyph one column narrower on each side: every dot left of the
+    centre column moves right by one, every dot right of it left by one. An
+    O becomes the narrower, more pointed oval of a zero."""
+    (left, right) = cell.ink_columns()
+    centre = (left + right) // 2
+    out = Cell(cell.width, cell.height)
+    for y in range(cell.height):
+        for x in range(cell.width):
+            if cell.get(x, y):
+                out.set(x + 1 if x < centre else x - 1 if x > centre else x, y)
+    return out

@@ -123,29 +123,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_1E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+7488,.LfontA+7540,.LfontA+7488,.LfontA+7540,.LfontA+7488,.LfontA+7540,.LfontA+7488
-	.quad .LfontA+7540,.LfontA+7488,.LfontA+7540,.LfontA+7488,.LfontA+7592,.LfontA+7540,.LfontA+7644,.LfontA+7696
-	.quad .LfontA+7748,.LfontA+7800,.LfontA+7852,.LfontA+7904,.LfontA+7956,.LfontA+8008,.LfontA+8060,.LfontA+8112
-	.quad .LfontA+8164,.LfontA+8216,.LfontA+7800,.LfontA+8268,.LfontA+8320,.LfontA+8372,.LfontA+8424,.LfontA+8476
-	.quad .LfontA+1196,.LfontA+1248,.LfontA+1300,.LfontA+1508,.LfontA+936,.LfontA+8528,.LfontA+8580,.LfontA+3328
-	.quad .LfontA+8632,.LfontA+8684,.LfontA+3328,.LfontA+3328,.LfontA+2444,.LfontA+8736,.LfontA+8788,.LfontA+8840
-	.quad .LfontA+988,.LfontA+1092,.LfontA+8892,.LfontA+8944,.LfontA+8996,.LfontA+2548,.LfontA+2080,.LfontA+9048
-	.quad .LfontA+9100,.LfontA+1404,.LfontA+2600,.LfontA+2028,.LfontA+9152,.LfontA+9204,.LfontA+1456,.LfontA+2652
-	.quad .LfontA+1040,.LfontA+9256,.LfontA+9308,.LfontA+884,.LfontA+2288,.LfontA+3328,.LfontA+3328,.LfontA+9360
-	.quad .LfontA+9412,.LfontA+6552,.LfontA+1716,.LfontA+1820,.LfontA+9464,.LfontA+1352,.LfontA+2496,.LfontA+780
-	.quad .LfontA+9516,.LfontA+9568,.LfontA+832,.LfontA+9620,.LfontA+9672,.LfontA+9724,.LfontA+9776,.LfontA+9828
-	.quad .LfontA+9880,.LfontA+3328,.LfontA+9932,.LfontA+208,.LfontA+9984,.LfontA+10036,.LfontA+10088,.LfontA+10140
-	.quad .LfontA+10192,.LfontA+10244,.LfontA+10296,.LfontA+10348,.LfontA+10400,.LfontA+7748,.LfontA+7644,.LfontA+7696
-	.quad .LfontA+10452,.LfontA+10504,.LfontA+8268,.LfontA+10556,.LfontA+10608,.LfontA+10660,.LfontA+10712,.LfontA+10764
-	.quad .LfontA+8320,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+10816
-	.quad .LfontA+10868,.LfontA+10920,.LfontA+10972,.LfontA+3328,.LfontA+3328,.LfontA+11024,.LfontA+11076,.LfontA+11128
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+7540,.LfontA+7592,.LfontA+7540,.LfontA+7592,.LfontA+7540,.LfontA+7592,.LfontA+7540
+	.quad .LfontA+7592,.LfontA+7540,.LfontA+7592,.LfontA+7540,.LfontA+7644,.LfontA+7592,.LfontA+7696,.LfontA+7748
+	.quad .LfontA+7800,.LfontA+7852,.LfontA+7904,.LfontA+7956,.LfontA+8008,.LfontA+8060,.LfontA+8112,.LfontA+8164
+	.quad .LfontA+8216,.LfontA+8268,.LfontA+7852,.LfontA+8320,.LfontA+8372,.LfontA+8424,.LfontA+8476,.LfontA+8528
+	.quad .LfontA+1196,.LfontA+1248,.LfontA+1300,.LfontA+1508,.LfontA+936,.LfontA+8580,.LfontA+8632,.LfontA+3328
+	.quad .LfontA+8684,.LfontA+8736,.LfontA+3328,.LfontA+3328,.LfontA+2444,.LfontA+8788,.LfontA+8840,.LfontA+8892
+	.quad .LfontA+988,.LfontA+1092,.LfontA+8944,.LfontA+8996,.LfontA+9048,.LfontA+2548,.LfontA+2080,.LfontA+9100
+	.quad .LfontA+9152,.LfontA+1404,.LfontA+2600,.LfontA+2028,.LfontA+9204,.LfontA+9256,.LfontA+1456,.LfontA+2652
+	.quad .LfontA+1040,.LfontA+9308,.LfontA+9360,.LfontA+884,.LfontA+2288,.LfontA+3328,.LfontA+3328,.LfontA+9412
+	.quad .LfontA+9464,.LfontA+6604,.LfontA+1716,.LfontA+1820,.LfontA+9516,.LfontA+1352,.LfontA+2496,.LfontA+780
+	.quad .LfontA+9568,.LfontA+9620,.LfontA+832,.LfontA+9672,.LfontA+9724,.LfontA+9776,.LfontA+9828,.LfontA+9880
+	.quad .LfontA+9932,.LfontA+3328,.LfontA+9984,.LfontA+208,.LfontA+10036,.LfontA+10088,.LfontA+10140,.LfontA+10192
+	.quad .LfontA+10244,.LfontA+10296,.LfontA+10348,.LfontA+10400,.LfontA+10452,.LfontA+7800,.LfontA+7696,.LfontA+7748
+	.quad .LfontA+10504,.LfontA+10556,.LfontA+8320,.LfontA+10608,.LfontA+10660,.LfontA+10712,.LfontA+10764,.LfontA+10816
+	.quad .LfontA+8372,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+10868
+	.quad .LfontA+10920,.LfontA+10972,.LfontA+11024,.LfontA+3328,.LfontA+3328,.LfontA+11076,.LfontA+11128,.LfontA+11180
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_2E
@@ -158,29 +158,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_2E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_3E
@@ -193,25 +193,25 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_3E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+15184,.LfontA+15236,.LfontA+15288,.LfontA+15340,.LfontA+15392,.LfontA+15444,.LfontA+15496
-	.quad .LfontA+15548,.LfontA+15600,.LfontA+15652,.LfontA+15704,.LfontA+15756,.LfontA+15808,.LfontA+15860,.LfontA+15912
-	.quad .LfontA+15964,.LfontA+16016,.LfontA+16068,.LfontA+16120,.LfontA+16172,.LfontA+16224,.LfontA+16276,.LfontA+16328
-	.quad .LfontA+16380,.LfontA+16432,.LfontA+16484,.LfontA+16536,.LfontA+16588,.LfontA+16640,.LfontA+16692,.LfontA+16744
-	.quad .LfontA+16796,.LfontA+16848,.LfontA+16900,.LfontA+16952,.LfontA+17004,.LfontA+17056,.LfontA+17108,.LfontA+17160
-	.quad .LfontA+17212,.LfontA+17264,.LfontA+17316,.LfontA+17368,.LfontA+17420,.LfontA+17472,.LfontA+17524,.LfontA+17576
-	.quad .LfontA+17628,.LfontA+17680,.LfontA+17732,.LfontA+17784,.LfontA+17836,.LfontA+17888,.LfontA+17940,.LfontA+17992
-	.quad .LfontA+18044,.LfontA+18096,.LfontA+18148,.LfontA+18200,.LfontA+18252,.LfontA+18304,.LfontA+18356,.LfontA+18408
+	.quad .LfontA+3328,.LfontA+15236,.LfontA+15288,.LfontA+15340,.LfontA+15392,.LfontA+15444,.LfontA+15496,.LfontA+15548
+	.quad .LfontA+15600,.LfontA+15652,.LfontA+15704,.LfontA+15756,.LfontA+15808,.LfontA+15860,.LfontA+15912,.LfontA+15964
+	.quad .LfontA+16016,.LfontA+16068,.LfontA+16120,.LfontA+16172,.LfontA+16224,.LfontA+16276,.LfontA+16328,.LfontA+16380
+	.quad .LfontA+16432,.LfontA+16484,.LfontA+16536,.LfontA+16588,.LfontA+16640,.LfontA+16692,.LfontA+16744,.LfontA+16796
+	.quad .LfontA+16848,.LfontA+16900,.LfontA+16952,.LfontA+17004,.LfontA+17056,.LfontA+17108,.LfontA+17160,.LfontA+17212
+	.quad .LfontA+17264,.LfontA+17316,.LfontA+17368,.LfontA+17420,.LfontA+17472,.LfontA+17524,.LfontA+17576,.LfontA+17628
+	.quad .LfontA+17680,.LfontA+17732,.LfontA+17784,.LfontA+17836,.LfontA+17888,.LfontA+17940,.LfontA+17992,.LfontA+18044
+	.quad .LfontA+18096,.LfontA+18148,.LfontA+18200,.LfontA+18252,.LfontA+18304,.LfontA+18356,.LfontA+18408,.LfontA+18460
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
@@ -228,29 +228,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_4E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_5E
@@ -263,29 +263,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_5E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+18460,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+3172,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+2860,.LfontA+18512,.LfontA+18564
-	.quad .LfontA+3120,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+11284,.LfontA+2444,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+18616,.LfontA+18668
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+1924
-	.quad .LfontA+18720,.LfontA+18772,.LfontA+18824,.LfontA+18876,.LfontA+18928,.LfontA+18980,.LfontA+19032,.LfontA+19084
-	.quad .LfontA+19136,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+19188,.LfontA+19240,.LfontA+14040
-	.quad .LfontA+2912,.LfontA+1508,.LfontA+19292,.LfontA+19344,.LfontA+19396,.LfontA+19448,.LfontA+9776,.LfontA+19500
-	.quad .LfontA+19552,.LfontA+2756,.LfontA+19604,.LfontA+19656,.LfontA+19708,.LfontA+19760,.LfontA+19812,.LfontA+2340
-	.quad .LfontA+19864,.LfontA+10036,.LfontA+19916,.LfontA+19968,.LfontA+3068,.LfontA+936,.LfontA+10088,.LfontA+20020
-	.quad .LfontA+832,.LfontA+1144,.LfontA+14924,.LfontA+20072,.LfontA+20124,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+18512,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+3172,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+2860,.LfontA+18564,.LfontA+18616
+	.quad .LfontA+3120,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+11336,.LfontA+2444,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+18668,.LfontA+18720
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+1924
+	.quad .LfontA+18772,.LfontA+18824,.LfontA+18876,.LfontA+18928,.LfontA+18980,.LfontA+19032,.LfontA+19084,.LfontA+19136
+	.quad .LfontA+19188,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+19240,.LfontA+19292,.LfontA+14092
+	.quad .LfontA+2912,.LfontA+1508,.LfontA+19344,.LfontA+19396,.LfontA+19448,.LfontA+19500,.LfontA+9828,.LfontA+19552
+	.quad .LfontA+19604,.LfontA+2756,.LfontA+19656,.LfontA+19708,.LfontA+19760,.LfontA+19812,.LfontA+19864,.LfontA+2340
+	.quad .LfontA+19916,.LfontA+10088,.LfontA+19968,.LfontA+20020,.LfontA+3068,.LfontA+936,.LfontA+10140,.LfontA+20072
+	.quad .LfontA+832,.LfontA+1144,.LfontA+14976,.LfontA+20124,.LfontA+20176,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_6E
@@ -298,29 +298,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_6E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+20176,.LfontA+20228,.LfontA+884
-	.quad .LfontA+20280,.LfontA+8840,.LfontA+20332,.LfontA+20384,.LfontA+9100,.LfontA+20436,.LfontA+1196,.LfontA+20488
-	.quad .LfontA+1976,.LfontA+20540,.LfontA+20592,.LfontA+9204,.LfontA+1404,.LfontA+20644,.LfontA+20696,.LfontA+20748
-	.quad .LfontA+20800,.LfontA+1248,.LfontA+1300,.LfontA+20852,.LfontA+20904,.LfontA+20956,.LfontA+18460,.LfontA+21008
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+21060,.LfontA+21112,.LfontA+21164,.LfontA+21216
-	.quad .LfontA+21268,.LfontA+21320,.LfontA+11440,.LfontA+21372,.LfontA+21424,.LfontA+21476,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+2860,.LfontA+18512,.LfontA+21528
-	.quad .LfontA+21580,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+21632,.LfontA+21684,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+21736,.LfontA+21788
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+1924
-	.quad .LfontA+21840,.LfontA+18772,.LfontA+21892,.LfontA+18876,.LfontA+21944,.LfontA+21996,.LfontA+19032,.LfontA+19084
-	.quad .LfontA+22048,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+22100,.LfontA+22152,.LfontA+14040
-	.quad .LfontA+2912,.LfontA+1508,.LfontA+19292,.LfontA+22204,.LfontA+22256,.LfontA+22308,.LfontA+22360,.LfontA+22412
-	.quad .LfontA+22464,.LfontA+2756,.LfontA+22516,.LfontA+22568,.LfontA+19708,.LfontA+19760,.LfontA+22620,.LfontA+2340
-	.quad .LfontA+19864,.LfontA+22672,.LfontA+22724,.LfontA+22776,.LfontA+22828,.LfontA+936,.LfontA+10088,.LfontA+20020
-	.quad .LfontA+832,.LfontA+1144,.LfontA+22880,.LfontA+22932,.LfontA+22984,.LfontA+23036,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+20228,.LfontA+20280,.LfontA+884
+	.quad .LfontA+20332,.LfontA+8892,.LfontA+20384,.LfontA+20436,.LfontA+9152,.LfontA+20488,.LfontA+1196,.LfontA+20540
+	.quad .LfontA+1976,.LfontA+20592,.LfontA+20644,.LfontA+9256,.LfontA+1404,.LfontA+20696,.LfontA+20748,.LfontA+20800
+	.quad .LfontA+20852,.LfontA+1248,.LfontA+1300,.LfontA+20904,.LfontA+20956,.LfontA+21008,.LfontA+18512,.LfontA+21060
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+21112,.LfontA+21164,.LfontA+21216,.LfontA+21268
+	.quad .LfontA+21320,.LfontA+21372,.LfontA+11492,.LfontA+21424,.LfontA+21476,.LfontA+21528,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+2860,.LfontA+18564,.LfontA+21580
+	.quad .LfontA+21632,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+21684,.LfontA+21736,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+21788,.LfontA+21840
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+1924
+	.quad .LfontA+21892,.LfontA+18824,.LfontA+21944,.LfontA+18928,.LfontA+21996,.LfontA+22048,.LfontA+19084,.LfontA+19136
+	.quad .LfontA+22100,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+22152,.LfontA+22204,.LfontA+14092
+	.quad .LfontA+2912,.LfontA+1508,.LfontA+19344,.LfontA+22256,.LfontA+22308,.LfontA+22360,.LfontA+22412,.LfontA+22464
+	.quad .LfontA+22516,.LfontA+2756,.LfontA+22568,.LfontA+22620,.LfontA+19760,.LfontA+19812,.LfontA+22672,.LfontA+2340
+	.quad .LfontA+19916,.LfontA+22724,.LfontA+22776,.LfontA+22828,.LfontA+22880,.LfontA+936,.LfontA+10140,.LfontA+20072
+	.quad .LfontA+832,.LfontA+1144,.LfontA+22932,.LfontA+22984,.LfontA+23036,.LfontA+23088,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_7E
@@ -333,29 +333,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_7E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+18616,.LfontA+780,.LfontA+2860,.LfontA+884
-	.quad .LfontA+8944,.LfontA+18824,.LfontA+1092,.LfontA+19032,.LfontA+19292,.LfontA+2080,.LfontA+18668,.LfontA+18512
-	.quad .LfontA+1976,.LfontA+18564,.LfontA+18928,.LfontA+9204,.LfontA+19396,.LfontA+2028,.LfontA+2756,.LfontA+1040
-	.quad .LfontA+19240,.LfontA+19448,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+19656,.LfontA+2132,.LfontA+2912
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+19344,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+18668,.LfontA+780,.LfontA+2860,.LfontA+884
+	.quad .LfontA+8996,.LfontA+18876,.LfontA+1092,.LfontA+19084,.LfontA+19344,.LfontA+2080,.LfontA+18720,.LfontA+18564
+	.quad .LfontA+1976,.LfontA+18616,.LfontA+18980,.LfontA+9256,.LfontA+19448,.LfontA+2028,.LfontA+2756,.LfontA+1040
+	.quad .LfontA+19292,.LfontA+19500,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+19708,.LfontA+2132,.LfontA+2912
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+19396,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_8E
@@ -368,29 +368,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_8E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+18772,.LfontA+18720,.LfontA+19552,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+19500,.LfontA+9308,.LfontA+19760
-	.quad .LfontA+19708,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2860,.LfontA+19032,.LfontA+2912,.LfontA+2756
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+18824,.LfontA+18772,.LfontA+19604,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+19552,.LfontA+9360,.LfontA+19812
+	.quad .LfontA+19760,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2860,.LfontA+19084,.LfontA+2912,.LfontA+2756
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel20fontAData_CodePage_9E
@@ -403,29 +403,29 @@ _ZN3com7veskora6ambrel20fontAData_CodePage_9E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+18512,.LfontA+780,.LfontA+3068,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+19916,.LfontA+18564,.LfontA+936
-	.quad .LfontA+1976,.LfontA+18928,.LfontA+18824,.LfontA+9204,.LfontA+18876,.LfontA+19136,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+1924,.LfontA+19292,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+19656,.LfontA+19604,.LfontA+11336
-	.quad .LfontA+19188,.LfontA+2340,.LfontA+2600,.LfontA+2652,.LfontA+1144,.LfontA+20020,.LfontA+20124,.LfontA+19812
-	.quad .LfontA+19084,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+19968,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+18564,.LfontA+780,.LfontA+3068,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+19968,.LfontA+18616,.LfontA+936
+	.quad .LfontA+1976,.LfontA+18980,.LfontA+18876,.LfontA+9256,.LfontA+18928,.LfontA+19188,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+1924,.LfontA+19344,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+19708,.LfontA+19656,.LfontA+11388
+	.quad .LfontA+19240,.LfontA+2340,.LfontA+2600,.LfontA+2652,.LfontA+1144,.LfontA+20072,.LfontA+20176,.LfontA+19864
+	.quad .LfontA+19136,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+20020,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_10E
@@ -438,29 +438,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_10E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+1924
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+1924
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_11E
@@ -473,29 +473,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_11E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+4888,.LfontA+23088,.LfontA+4940,.LfontA+14144,.LfontA+23140,.LfontA+5096,.LfontA+23192,.LfontA+4212
-	.quad .LfontA+23244,.LfontA+23296,.LfontA+5408,.LfontA+23348,.LfontA+5512,.LfontA+5252,.LfontA+4056,.LfontA+23400
-	.quad .LfontA+5616,.LfontA+4992,.LfontA+5824,.LfontA+23452,.LfontA+23504,.LfontA+208,.LfontA+23556,.LfontA+23608
-	.quad .LfontA+23660,.LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024
-	.quad .LfontA+6136,.LfontA+24076,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+6344,.LfontA+24284,.LfontA+24336
-	.quad .LfontA+7176,.LfontA+24388,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+6864,.LfontA+10140
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+6916,.LfontA+6240,.LfontA+24648,.LfontA+7384,.LfontA+24700,.LfontA+7332,.LfontA+24752,.LfontA+24804
-	.quad .LfontA+24856,.LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220
-	.quad .LfontA+18876,.LfontA+8840,.LfontA+25272,.LfontA+25324,.LfontA+19136,.LfontA+8996,.LfontA+25376,.LfontA+25428
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+25480,.LfontA+1924,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+4888,.LfontA+23140,.LfontA+4940,.LfontA+14196,.LfontA+23192,.LfontA+5096,.LfontA+23244,.LfontA+4212
+	.quad .LfontA+23296,.LfontA+23348,.LfontA+5408,.LfontA+23400,.LfontA+5512,.LfontA+5252,.LfontA+5616,.LfontA+23452
+	.quad .LfontA+5668,.LfontA+4992,.LfontA+5876,.LfontA+23504,.LfontA+23556,.LfontA+208,.LfontA+23608,.LfontA+23660
+	.quad .LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024,.LfontA+24076
+	.quad .LfontA+6188,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+24284,.LfontA+6396,.LfontA+24336,.LfontA+24388
+	.quad .LfontA+7228,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+24648,.LfontA+6916,.LfontA+10192
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+6968,.LfontA+6292,.LfontA+24700,.LfontA+7436,.LfontA+24752,.LfontA+7384,.LfontA+24804,.LfontA+24856
+	.quad .LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220,.LfontA+25272
+	.quad .LfontA+18928,.LfontA+8892,.LfontA+25324,.LfontA+25376,.LfontA+19188,.LfontA+9048,.LfontA+25428,.LfontA+25480
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+25532,.LfontA+1924,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_12E
@@ -508,29 +508,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_12E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+25532,.LfontA+25584,.LfontA+25636,.LfontA+25688,.LfontA+8840,.LfontA+18876,.LfontA+25324,.LfontA+25272
-	.quad .LfontA+7072,.LfontA+5772,.LfontA+6552,.LfontA+5304,.LfontA+8996,.LfontA+19136,.LfontA+6604,.LfontA+5356
-	.quad .LfontA+25740,.LfontA+25792,.LfontA+25844,.LfontA+25896,.LfontA+25948,.LfontA+26000,.LfontA+26052,.LfontA+26104
-	.quad .LfontA+25428,.LfontA+25376,.LfontA+26156,.LfontA+26208,.LfontA+25168,.LfontA+23972,.LfontA+24960,.LfontA+23764
-	.quad .LfontA+6136,.LfontA+4888,.LfontA+24076,.LfontA+23088,.LfontA+24752,.LfontA+23556,.LfontA+24232,.LfontA+23140
-	.quad .LfontA+6344,.LfontA+5096,.LfontA+24700,.LfontA+23504,.LfontA+24180,.LfontA+14144,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+7332,.LfontA+208,.LfontA+7176
-	.quad .LfontA+23244,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+24388,.LfontA+23296,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+24440,.LfontA+5408
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+1924
-	.quad .LfontA+24492,.LfontA+23348,.LfontA+24544,.LfontA+5512,.LfontA+24596,.LfontA+5252,.LfontA+6864,.LfontA+4056
-	.quad .LfontA+10140,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+23400,.LfontA+25220,.LfontA+14040
-	.quad .LfontA+24024,.LfontA+6916,.LfontA+5616,.LfontA+6240,.LfontA+4992,.LfontA+24648,.LfontA+5824,.LfontA+7384
-	.quad .LfontA+23452,.LfontA+24284,.LfontA+23192,.LfontA+24128,.LfontA+4940,.LfontA+25064,.LfontA+23868,.LfontA+25480
-	.quad .LfontA+19864,.LfontA+25012,.LfontA+23816,.LfontA+24336,.LfontA+4212,.LfontA+24856,.LfontA+23660,.LfontA+25116
-	.quad .LfontA+23920,.LfontA+24908,.LfontA+23712,.LfontA+24804,.LfontA+23608,.LfontA+936,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+25584,.LfontA+25636,.LfontA+25688,.LfontA+25740,.LfontA+8892,.LfontA+18928,.LfontA+25376,.LfontA+25324
+	.quad .LfontA+7124,.LfontA+5824,.LfontA+6604,.LfontA+5304,.LfontA+9048,.LfontA+19188,.LfontA+6656,.LfontA+5356
+	.quad .LfontA+25792,.LfontA+25844,.LfontA+25896,.LfontA+25948,.LfontA+26000,.LfontA+26052,.LfontA+26104,.LfontA+26156
+	.quad .LfontA+25480,.LfontA+25428,.LfontA+26208,.LfontA+26260,.LfontA+25220,.LfontA+24024,.LfontA+25012,.LfontA+23816
+	.quad .LfontA+6188,.LfontA+4888,.LfontA+24128,.LfontA+23140,.LfontA+24804,.LfontA+23608,.LfontA+24284,.LfontA+23192
+	.quad .LfontA+6396,.LfontA+5096,.LfontA+24752,.LfontA+23556,.LfontA+24232,.LfontA+14196,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+7384,.LfontA+208,.LfontA+7228
+	.quad .LfontA+23296,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+24440,.LfontA+23348,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+24492,.LfontA+5408
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+1924
+	.quad .LfontA+24544,.LfontA+23400,.LfontA+24596,.LfontA+5512,.LfontA+24648,.LfontA+5252,.LfontA+6916,.LfontA+5616
+	.quad .LfontA+10192,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+23452,.LfontA+25272,.LfontA+14092
+	.quad .LfontA+24076,.LfontA+6968,.LfontA+5668,.LfontA+6292,.LfontA+4992,.LfontA+24700,.LfontA+5876,.LfontA+7436
+	.quad .LfontA+23504,.LfontA+24336,.LfontA+23244,.LfontA+24180,.LfontA+4940,.LfontA+25116,.LfontA+23920,.LfontA+25532
+	.quad .LfontA+19916,.LfontA+25064,.LfontA+23868,.LfontA+24388,.LfontA+4212,.LfontA+24908,.LfontA+23712,.LfontA+25168
+	.quad .LfontA+23972,.LfontA+24960,.LfontA+23764,.LfontA+24856,.LfontA+23660,.LfontA+936,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_13E
@@ -543,29 +543,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_13E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+26260,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+26312,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+21580,.LfontA+21476
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+26364,.LfontA+26416
-	.quad .LfontA+2288,.LfontA+3172,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+2860,.LfontA+18512,.LfontA+18564
-	.quad .LfontA+3120,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+11284,.LfontA+2444,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+18616,.LfontA+18668
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+1924
-	.quad .LfontA+8580,.LfontA+8528,.LfontA+18824,.LfontA+18876,.LfontA+18928,.LfontA+3328,.LfontA+19032,.LfontA+19084
-	.quad .LfontA+19136,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+19188,.LfontA+19240,.LfontA+14040
-	.quad .LfontA+2912,.LfontA+1508,.LfontA+19292,.LfontA+19344,.LfontA+19396,.LfontA+19448,.LfontA+9776,.LfontA+3328
-	.quad .LfontA+18460,.LfontA+2756,.LfontA+19604,.LfontA+19656,.LfontA+2080,.LfontA+11232,.LfontA+19812,.LfontA+2340
-	.quad .LfontA+19864,.LfontA+10036,.LfontA+3328,.LfontA+19968,.LfontA+3068,.LfontA+936,.LfontA+10088,.LfontA+20020
-	.quad .LfontA+832,.LfontA+1144,.LfontA+14924,.LfontA+20072,.LfontA+20124,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+26312,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+26364,.LfontA+1248,.LfontA+1300,.LfontA+1820,.LfontA+1560,.LfontA+1664,.LfontA+21632,.LfontA+21528
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+26416,.LfontA+26468
+	.quad .LfontA+2288,.LfontA+3172,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+2860,.LfontA+18564,.LfontA+18616
+	.quad .LfontA+3120,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+11336,.LfontA+2444,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+18668,.LfontA+18720
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+1924
+	.quad .LfontA+8632,.LfontA+8580,.LfontA+18876,.LfontA+18928,.LfontA+18980,.LfontA+3328,.LfontA+19084,.LfontA+19136
+	.quad .LfontA+19188,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+19240,.LfontA+19292,.LfontA+14092
+	.quad .LfontA+2912,.LfontA+1508,.LfontA+19344,.LfontA+19396,.LfontA+19448,.LfontA+19500,.LfontA+9828,.LfontA+3328
+	.quad .LfontA+18512,.LfontA+2756,.LfontA+19656,.LfontA+19708,.LfontA+2080,.LfontA+11284,.LfontA+19864,.LfontA+2340
+	.quad .LfontA+19916,.LfontA+10088,.LfontA+3328,.LfontA+20020,.LfontA+3068,.LfontA+936,.LfontA+10140,.LfontA+20072
+	.quad .LfontA+832,.LfontA+1144,.LfontA+14976,.LfontA+20124,.LfontA+20176,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_14E
@@ -578,29 +578,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_14E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+26468,.LfontA+26520,.LfontA+26572,.LfontA+26624,.LfontA+26676,.LfontA+26728,.LfontA+26780,.LfontA+26832
-	.quad .LfontA+26884,.LfontA+26936,.LfontA+26988,.LfontA+27040,.LfontA+27092,.LfontA+27144,.LfontA+27196,.LfontA+27248
-	.quad .LfontA+27300,.LfontA+27352,.LfontA+27404,.LfontA+27456,.LfontA+27508,.LfontA+27560,.LfontA+27612,.LfontA+27664
-	.quad .LfontA+27716,.LfontA+27768,.LfontA+27820,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+26520,.LfontA+26572,.LfontA+26624,.LfontA+26676,.LfontA+26728,.LfontA+26780,.LfontA+26832,.LfontA+26884
+	.quad .LfontA+26936,.LfontA+26988,.LfontA+27040,.LfontA+27092,.LfontA+27144,.LfontA+27196,.LfontA+27248,.LfontA+27300
+	.quad .LfontA+27352,.LfontA+27404,.LfontA+27456,.LfontA+27508,.LfontA+27560,.LfontA+27612,.LfontA+27664,.LfontA+27716
+	.quad .LfontA+27768,.LfontA+27820,.LfontA+27872,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_15E
@@ -613,29 +613,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_15E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+832,.LfontA+14924,.LfontA+14872,.LfontA+14976,.LfontA+11648,.LfontA+12636,.LfontA+11752,.LfontA+12688
-	.quad .LfontA+11804,.LfontA+12532,.LfontA+12584,.LfontA+12480,.LfontA+12376,.LfontA+13780,.LfontA+12428,.LfontA+13728
-	.quad .LfontA+27872,.LfontA+9984,.LfontA+14404,.LfontA+10036,.LfontA+8684,.LfontA+8736,.LfontA+14820,.LfontA+11492
-	.quad .LfontA+11544,.LfontA+27924,.LfontA+27976,.LfontA+3328,.LfontA+3328,.LfontA+28028,.LfontA+28080,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+19864,.LfontA+28132,.LfontA+1560,.LfontA+1924,.LfontA+28184,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+28236,.LfontA+28288,.LfontA+28340,.LfontA+28392,.LfontA+28444,.LfontA+28496,.LfontA+28548,.LfontA+28600
-	.quad .LfontA+28652,.LfontA+28704,.LfontA+28756,.LfontA+28808,.LfontA+28860,.LfontA+28912,.LfontA+28964,.LfontA+29016
-	.quad .LfontA+29068,.LfontA+29120,.LfontA+29172,.LfontA+29224,.LfontA+29276,.LfontA+29328,.LfontA+29380,.LfontA+29432
-	.quad .LfontA+11284,.LfontA+29484,.LfontA+29536,.LfontA+29588,.LfontA+29640,.LfontA+29692,.LfontA+29744,.LfontA+29796
-	.quad .LfontA+29848,.LfontA+29900,.LfontA+29952,.LfontA+30004,.LfontA+30056,.LfontA+30108,.LfontA+30160,.LfontA+30212
-	.quad .LfontA+30264,.LfontA+30316,.LfontA+30368,.LfontA+30420,.LfontA+30472,.LfontA+30524,.LfontA+30576,.LfontA+30628
-	.quad .LfontA+30680,.LfontA+30732,.LfontA+30784,.LfontA+19188,.LfontA+11440,.LfontA+10088,.LfontA+18460,.LfontA+30836
-	.quad .LfontA+30888,.LfontA+30940,.LfontA+30992,.LfontA+31044,.LfontA+31096,.LfontA+31148,.LfontA+31200,.LfontA+31252
-	.quad .LfontA+31304,.LfontA+31356,.LfontA+31408,.LfontA+31460,.LfontA+31512,.LfontA+31564,.LfontA+31616,.LfontA+31668
-	.quad .LfontA+31720,.LfontA+31772,.LfontA+31824,.LfontA+31876,.LfontA+31928,.LfontA+31980,.LfontA+32032,.LfontA+32084
-	.quad .LfontA+32136,.LfontA+32188,.LfontA+32240,.LfontA+32292,.LfontA+32344,.LfontA+32396,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+832,.LfontA+14976,.LfontA+14924,.LfontA+15028,.LfontA+11700,.LfontA+12688,.LfontA+11804,.LfontA+12740
+	.quad .LfontA+11856,.LfontA+12584,.LfontA+12636,.LfontA+12532,.LfontA+12428,.LfontA+13832,.LfontA+12480,.LfontA+13780
+	.quad .LfontA+27924,.LfontA+10036,.LfontA+14456,.LfontA+10088,.LfontA+8736,.LfontA+8788,.LfontA+14872,.LfontA+11544
+	.quad .LfontA+11596,.LfontA+27976,.LfontA+28028,.LfontA+3328,.LfontA+3328,.LfontA+28080,.LfontA+28132,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+19916,.LfontA+28184,.LfontA+1560,.LfontA+1924,.LfontA+28236,.LfontA+3328,.LfontA+3328
+	.quad .LfontA+28288,.LfontA+28340,.LfontA+28392,.LfontA+28444,.LfontA+28496,.LfontA+28548,.LfontA+28600,.LfontA+28652
+	.quad .LfontA+28704,.LfontA+28756,.LfontA+28808,.LfontA+28860,.LfontA+28912,.LfontA+28964,.LfontA+29016,.LfontA+29068
+	.quad .LfontA+29120,.LfontA+29172,.LfontA+29224,.LfontA+29276,.LfontA+29328,.LfontA+29380,.LfontA+29432,.LfontA+29484
+	.quad .LfontA+11336,.LfontA+29536,.LfontA+29588,.LfontA+29640,.LfontA+29692,.LfontA+29744,.LfontA+29796,.LfontA+29848
+	.quad .LfontA+29900,.LfontA+29952,.LfontA+30004,.LfontA+30056,.LfontA+30108,.LfontA+30160,.LfontA+30212,.LfontA+30264
+	.quad .LfontA+30316,.LfontA+30368,.LfontA+30420,.LfontA+30472,.LfontA+30524,.LfontA+30576,.LfontA+30628,.LfontA+30680
+	.quad .LfontA+30732,.LfontA+30784,.LfontA+30836,.LfontA+19240,.LfontA+11492,.LfontA+10140,.LfontA+18512,.LfontA+30888
+	.quad .LfontA+30940,.LfontA+30992,.LfontA+31044,.LfontA+31096,.LfontA+31148,.LfontA+31200,.LfontA+31252,.LfontA+31304
+	.quad .LfontA+31356,.LfontA+31408,.LfontA+31460,.LfontA+31512,.LfontA+31564,.LfontA+31616,.LfontA+31668,.LfontA+31720
+	.quad .LfontA+31772,.LfontA+31824,.LfontA+31876,.LfontA+31928,.LfontA+31980,.LfontA+32032,.LfontA+32084,.LfontA+32136
+	.quad .LfontA+32188,.LfontA+32240,.LfontA+32292,.LfontA+32344,.LfontA+32396,.LfontA+32448,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_16E
@@ -648,29 +648,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_16E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+4888,.LfontA+4940,.LfontA+14144,.LfontA+32448,.LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+14300
-	.quad .LfontA+5304,.LfontA+5408,.LfontA+32500,.LfontA+5512,.LfontA+5564,.LfontA+32552,.LfontA+4056,.LfontA+23400
-	.quad .LfontA+5616,.LfontA+9828,.LfontA+5824,.LfontA+6032,.LfontA+14248,.LfontA+208,.LfontA+32604,.LfontA+9724
-	.quad .LfontA+14092,.LfontA+27872,.LfontA+32656,.LfontA+14352,.LfontA+14456,.LfontA+32708,.LfontA+32760,.LfontA+32812
-	.quad .LfontA+32864,.LfontA+24440,.LfontA+32916,.LfontA+9776,.LfontA+7228,.LfontA+32968,.LfontA+6864,.LfontA+10140
-	.quad .LfontA+33020,.LfontA+9880,.LfontA+33072,.LfontA+14196,.LfontA+33124,.LfontA+14404,.LfontA+33176,.LfontA+33228
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+33280,.LfontA+33332,.LfontA+33384,.LfontA+33436,.LfontA+33488,.LfontA+33540,.LfontA+2600,.LfontA+33592
-	.quad .LfontA+33644,.LfontA+33696,.LfontA+33748,.LfontA+33800,.LfontA+33852,.LfontA+33904,.LfontA+33956,.LfontA+34008
-	.quad .LfontA+34060,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+19136,.LfontA+34112,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+4888,.LfontA+4940,.LfontA+14196,.LfontA+32500,.LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+14352
+	.quad .LfontA+5304,.LfontA+5408,.LfontA+32552,.LfontA+5512,.LfontA+5564,.LfontA+32604,.LfontA+5616,.LfontA+23452
+	.quad .LfontA+5668,.LfontA+9880,.LfontA+5876,.LfontA+6084,.LfontA+14300,.LfontA+208,.LfontA+32656,.LfontA+9776
+	.quad .LfontA+14144,.LfontA+27924,.LfontA+32708,.LfontA+14404,.LfontA+14508,.LfontA+32760,.LfontA+32812,.LfontA+32864
+	.quad .LfontA+32916,.LfontA+24492,.LfontA+32968,.LfontA+9828,.LfontA+7280,.LfontA+33020,.LfontA+6916,.LfontA+10192
+	.quad .LfontA+33072,.LfontA+9932,.LfontA+33124,.LfontA+14248,.LfontA+33176,.LfontA+14456,.LfontA+33228,.LfontA+33280
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+33332,.LfontA+33384,.LfontA+33436,.LfontA+33488,.LfontA+33540,.LfontA+33592,.LfontA+2600,.LfontA+33644
+	.quad .LfontA+33696,.LfontA+33748,.LfontA+33800,.LfontA+33852,.LfontA+33904,.LfontA+33956,.LfontA+34008,.LfontA+34060
+	.quad .LfontA+34112,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+19188,.LfontA+34164,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_17E
@@ -683,29 +683,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_17E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+33748,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+33800,.LfontA+1196,.LfontA+33852
-	.quad .LfontA+33904,.LfontA+3328,.LfontA+33956,.LfontA+9204,.LfontA+1404,.LfontA+34008,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+34060,.LfontA+1248,.LfontA+1300,.LfontA+33332,.LfontA+1560,.LfontA+33384,.LfontA+33436,.LfontA+33540
-	.quad .LfontA+33488,.LfontA+34164,.LfontA+2600,.LfontA+33592,.LfontA+4888,.LfontA+4940,.LfontA+14144,.LfontA+32448
-	.quad .LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+8684,.LfontA+14300,.LfontA+5304,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+5408,.LfontA+32500,.LfontA+5564
-	.quad .LfontA+5512,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+32552,.LfontA+4056,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+23400,.LfontA+5616
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+9828
-	.quad .LfontA+5824,.LfontA+6032,.LfontA+14248,.LfontA+208,.LfontA+32604,.LfontA+9724,.LfontA+14092,.LfontA+27872
-	.quad .LfontA+32656,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+14352,.LfontA+14456,.LfontA+14040
-	.quad .LfontA+32708,.LfontA+32760,.LfontA+32812,.LfontA+32864,.LfontA+24440,.LfontA+32916,.LfontA+9776,.LfontA+7228
-	.quad .LfontA+32968,.LfontA+6864,.LfontA+10140,.LfontA+33020,.LfontA+9880,.LfontA+33072,.LfontA+14196,.LfontA+2340
-	.quad .LfontA+19864,.LfontA+10036,.LfontA+33124,.LfontA+14404,.LfontA+33176,.LfontA+936,.LfontA+33228,.LfontA+22724
-	.quad .LfontA+832,.LfontA+1144,.LfontA+33280,.LfontA+33644,.LfontA+34216,.LfontA+33696,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+33800,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+33852,.LfontA+1196,.LfontA+33904
+	.quad .LfontA+33956,.LfontA+3328,.LfontA+34008,.LfontA+9256,.LfontA+1404,.LfontA+34060,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+34112,.LfontA+1248,.LfontA+1300,.LfontA+33384,.LfontA+1560,.LfontA+33436,.LfontA+33488,.LfontA+33592
+	.quad .LfontA+33540,.LfontA+34216,.LfontA+2600,.LfontA+33644,.LfontA+4888,.LfontA+4940,.LfontA+14196,.LfontA+32500
+	.quad .LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+8736,.LfontA+14352,.LfontA+5304,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+5408,.LfontA+32552,.LfontA+5564
+	.quad .LfontA+5512,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+32604,.LfontA+5616,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+23452,.LfontA+5668
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+9880
+	.quad .LfontA+5876,.LfontA+6084,.LfontA+14300,.LfontA+208,.LfontA+32656,.LfontA+9776,.LfontA+14144,.LfontA+27924
+	.quad .LfontA+32708,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+14404,.LfontA+14508,.LfontA+14092
+	.quad .LfontA+32760,.LfontA+32812,.LfontA+32864,.LfontA+32916,.LfontA+24492,.LfontA+32968,.LfontA+9828,.LfontA+7280
+	.quad .LfontA+33020,.LfontA+6916,.LfontA+10192,.LfontA+33072,.LfontA+9932,.LfontA+33124,.LfontA+14248,.LfontA+2340
+	.quad .LfontA+19916,.LfontA+10088,.LfontA+33176,.LfontA+14456,.LfontA+33228,.LfontA+936,.LfontA+33280,.LfontA+22776
+	.quad .LfontA+832,.LfontA+1144,.LfontA+33332,.LfontA+33696,.LfontA+34268,.LfontA+33748,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_18E
@@ -718,29 +718,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_18E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+33748,.LfontA+3328
-	.quad .LfontA+14924,.LfontA+11440,.LfontA+19188,.LfontA+34268,.LfontA+34320,.LfontA+33800,.LfontA+34372,.LfontA+33852
-	.quad .LfontA+33904,.LfontA+19136,.LfontA+33956,.LfontA+3328,.LfontA+3328,.LfontA+34008,.LfontA+34112,.LfontA+3120
-	.quad .LfontA+34060,.LfontA+15080,.LfontA+20124,.LfontA+33332,.LfontA+1560,.LfontA+33384,.LfontA+33436,.LfontA+33540
-	.quad .LfontA+33488,.LfontA+34164,.LfontA+2600,.LfontA+33592,.LfontA+4888,.LfontA+4940,.LfontA+14144,.LfontA+32448
-	.quad .LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+8684,.LfontA+14300,.LfontA+5304,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+5408,.LfontA+32500,.LfontA+5512
-	.quad .LfontA+5564,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+32552,.LfontA+4056,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+23400,.LfontA+5616
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+9828
-	.quad .LfontA+5824,.LfontA+6032,.LfontA+14248,.LfontA+208,.LfontA+32604,.LfontA+9724,.LfontA+14092,.LfontA+27872
-	.quad .LfontA+32656,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+14352,.LfontA+14456,.LfontA+14040
-	.quad .LfontA+32708,.LfontA+32760,.LfontA+32812,.LfontA+32864,.LfontA+24440,.LfontA+32916,.LfontA+9776,.LfontA+7228
-	.quad .LfontA+32968,.LfontA+6864,.LfontA+10140,.LfontA+33020,.LfontA+9880,.LfontA+33072,.LfontA+14196,.LfontA+34424
-	.quad .LfontA+19864,.LfontA+10036,.LfontA+33124,.LfontA+14404,.LfontA+33176,.LfontA+936,.LfontA+33228,.LfontA+34476
-	.quad .LfontA+832,.LfontA+1144,.LfontA+33280,.LfontA+33644,.LfontA+34216,.LfontA+33696,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+33800,.LfontA+3328
+	.quad .LfontA+14976,.LfontA+11492,.LfontA+19240,.LfontA+34320,.LfontA+34372,.LfontA+33852,.LfontA+34424,.LfontA+33904
+	.quad .LfontA+33956,.LfontA+19188,.LfontA+34008,.LfontA+3328,.LfontA+3328,.LfontA+34060,.LfontA+34164,.LfontA+3120
+	.quad .LfontA+34112,.LfontA+15132,.LfontA+20176,.LfontA+33384,.LfontA+1560,.LfontA+33436,.LfontA+33488,.LfontA+33592
+	.quad .LfontA+33540,.LfontA+34216,.LfontA+2600,.LfontA+33644,.LfontA+4888,.LfontA+4940,.LfontA+14196,.LfontA+32500
+	.quad .LfontA+5096,.LfontA+260,.LfontA+5252,.LfontA+8736,.LfontA+14352,.LfontA+5304,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+5408,.LfontA+32552,.LfontA+5512
+	.quad .LfontA+5564,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+32604,.LfontA+5616,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+23452,.LfontA+5668
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+9880
+	.quad .LfontA+5876,.LfontA+6084,.LfontA+14300,.LfontA+208,.LfontA+32656,.LfontA+9776,.LfontA+14144,.LfontA+27924
+	.quad .LfontA+32708,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+14404,.LfontA+14508,.LfontA+14092
+	.quad .LfontA+32760,.LfontA+32812,.LfontA+32864,.LfontA+32916,.LfontA+24492,.LfontA+32968,.LfontA+9828,.LfontA+7280
+	.quad .LfontA+33020,.LfontA+6916,.LfontA+10192,.LfontA+33072,.LfontA+9932,.LfontA+33124,.LfontA+14248,.LfontA+34476
+	.quad .LfontA+19916,.LfontA+10088,.LfontA+33176,.LfontA+14456,.LfontA+33228,.LfontA+936,.LfontA+33280,.LfontA+34528
+	.quad .LfontA+832,.LfontA+1144,.LfontA+33332,.LfontA+33696,.LfontA+34268,.LfontA+33748,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_19E
@@ -753,29 +753,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_19E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+34268,.LfontA+34320,.LfontA+1560,.LfontA+18980,.LfontA+34528,.LfontA+19188,.LfontA+936
-	.quad .LfontA+1144,.LfontA+3120,.LfontA+34580,.LfontA+11492,.LfontA+11440,.LfontA+19864,.LfontA+3328,.LfontA+34372
-	.quad .LfontA+832,.LfontA+10036,.LfontA+15080,.LfontA+20124,.LfontA+34424,.LfontA+34476,.LfontA+33748,.LfontA+14924
-	.quad .LfontA+33800,.LfontA+33852,.LfontA+33904,.LfontA+11544,.LfontA+33956,.LfontA+8684,.LfontA+34008,.LfontA+34060
-	.quad .LfontA+34164,.LfontA+4888,.LfontA+4940,.LfontA+14144,.LfontA+32448,.LfontA+5096,.LfontA+260,.LfontA+5252
-	.quad .LfontA+14300,.LfontA+5304,.LfontA+5408,.LfontA+32500,.LfontA+5512,.LfontA+5564,.LfontA+32552,.LfontA+4056
-	.quad .LfontA+23400,.LfontA+5616,.LfontA+3328,.LfontA+9828,.LfontA+5824,.LfontA+6032,.LfontA+14248,.LfontA+208
-	.quad .LfontA+32604,.LfontA+9724,.LfontA+19136,.LfontA+34112,.LfontA+33332,.LfontA+33384,.LfontA+33436,.LfontA+33540
-	.quad .LfontA+34216,.LfontA+14092,.LfontA+27872,.LfontA+32656,.LfontA+14352,.LfontA+14456,.LfontA+32708,.LfontA+32760
-	.quad .LfontA+32812,.LfontA+32864,.LfontA+24440,.LfontA+32916,.LfontA+9776,.LfontA+7228,.LfontA+32968,.LfontA+6864
-	.quad .LfontA+10140,.LfontA+33020,.LfontA+33072,.LfontA+9880,.LfontA+14196,.LfontA+33124,.LfontA+14404,.LfontA+33176
-	.quad .LfontA+33228,.LfontA+33280,.LfontA+33488,.LfontA+33644,.LfontA+2600,.LfontA+33592,.LfontA+33696,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+19032,.LfontA+3328,.LfontA+3848,.LfontA+11388,.LfontA+34580,.LfontA+34632,.LfontA+3224,.LfontA+34684
+	.quad .LfontA+3328,.LfontA+34736,.LfontA+3328,.LfontA+34788,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+34320,.LfontA+34372,.LfontA+34840,.LfontA+34892,.LfontA+34944,.LfontA+3900,.LfontA+34424
+	.quad .LfontA+3328,.LfontA+3276,.LfontA+3328,.LfontA+34996,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+34528,.LfontA+33800,.LfontA+1560,.LfontA+1924,.LfontA+2444,.LfontA+19240,.LfontA+936
+	.quad .LfontA+1144,.LfontA+3120,.LfontA+3328,.LfontA+11544,.LfontA+11492,.LfontA+19916,.LfontA+3172,.LfontA+34424
+	.quad .LfontA+832,.LfontA+10088,.LfontA+15132,.LfontA+20176,.LfontA+34476,.LfontA+9828,.LfontA+3068,.LfontA+14976
+	.quad .LfontA+33852,.LfontA+33904,.LfontA+33956,.LfontA+11596,.LfontA+34008,.LfontA+8736,.LfontA+34060,.LfontA+34112
+	.quad .LfontA+34216,.LfontA+4888,.LfontA+4940,.LfontA+14196,.LfontA+32500,.LfontA+5096,.LfontA+260,.LfontA+5252
+	.quad .LfontA+14352,.LfontA+5304,.LfontA+5408,.LfontA+32552,.LfontA+5512,.LfontA+5564,.LfontA+32604,.LfontA+5616
+	.quad .LfontA+23452,.LfontA+5668,.LfontA+3328,.LfontA+9880,.LfontA+5876,.LfontA+6084,.LfontA+14300,.LfontA+208
+	.quad .LfontA+32656,.LfontA+9776,.LfontA+19188,.LfontA+34164,.LfontA+33384,.LfontA+33436,.LfontA+33488,.LfontA+33592
+	.quad .LfontA+34268,.LfontA+14144,.LfontA+27924,.LfontA+32708,.LfontA+14404,.LfontA+14508,.LfontA+32760,.LfontA+32812
+	.quad .LfontA+32864,.LfontA+32916,.LfontA+24492,.LfontA+32968,.LfontA+9828,.LfontA+7280,.LfontA+33020,.LfontA+6916
+	.quad .LfontA+10192,.LfontA+33072,.LfontA+33124,.LfontA+9932,.LfontA+14248,.LfontA+33176,.LfontA+14456,.LfontA+33228
+	.quad .LfontA+33280,.LfontA+33332,.LfontA+33540,.LfontA+33696,.LfontA+2600,.LfontA+33644,.LfontA+33748,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_20E
@@ -788,29 +788,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_20E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+4888,.LfontA+23088,.LfontA+4940,.LfontA+14144,.LfontA+23140,.LfontA+5096,.LfontA+23192,.LfontA+4212
-	.quad .LfontA+23244,.LfontA+23296,.LfontA+5408,.LfontA+23348,.LfontA+5512,.LfontA+5252,.LfontA+4056,.LfontA+23400
-	.quad .LfontA+5616,.LfontA+4992,.LfontA+5824,.LfontA+23452,.LfontA+23504,.LfontA+208,.LfontA+23556,.LfontA+23608
-	.quad .LfontA+23660,.LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024
-	.quad .LfontA+6136,.LfontA+24076,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+6344,.LfontA+24284,.LfontA+24336
-	.quad .LfontA+7176,.LfontA+24388,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+6864,.LfontA+10140
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+21060,.LfontA+21424,.LfontA+21268
-	.quad .LfontA+34632,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+34684,.LfontA+22360,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+34736,.LfontA+34788
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+21164
-	.quad .LfontA+21112,.LfontA+21008,.LfontA+21320,.LfontA+34840,.LfontA+34892,.LfontA+22412,.LfontA+34944,.LfontA+9256
-	.quad .LfontA+21216,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+6916,.LfontA+6240,.LfontA+24648,.LfontA+7384,.LfontA+24700,.LfontA+7332,.LfontA+24752,.LfontA+24804
-	.quad .LfontA+24856,.LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220
-	.quad .LfontA+18876,.LfontA+8840,.LfontA+14612,.LfontA+14664,.LfontA+34996,.LfontA+35048,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+4888,.LfontA+23140,.LfontA+4940,.LfontA+14196,.LfontA+23192,.LfontA+5096,.LfontA+23244,.LfontA+4212
+	.quad .LfontA+23296,.LfontA+23348,.LfontA+5408,.LfontA+23400,.LfontA+5512,.LfontA+5252,.LfontA+5616,.LfontA+23452
+	.quad .LfontA+5668,.LfontA+4992,.LfontA+5876,.LfontA+23504,.LfontA+23556,.LfontA+208,.LfontA+23608,.LfontA+23660
+	.quad .LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024,.LfontA+24076
+	.quad .LfontA+6188,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+24284,.LfontA+6396,.LfontA+24336,.LfontA+24388
+	.quad .LfontA+7228,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+24648,.LfontA+6916,.LfontA+10192
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+21112,.LfontA+21476,.LfontA+21320
+	.quad .LfontA+35048,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+35100,.LfontA+22412,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+35152,.LfontA+35204
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+21216
+	.quad .LfontA+21164,.LfontA+21060,.LfontA+21372,.LfontA+35256,.LfontA+35308,.LfontA+22464,.LfontA+35360,.LfontA+9308
+	.quad .LfontA+21268,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+6968,.LfontA+6292,.LfontA+24700,.LfontA+7436,.LfontA+24752,.LfontA+7384,.LfontA+24804,.LfontA+24856
+	.quad .LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220,.LfontA+25272
+	.quad .LfontA+18928,.LfontA+8892,.LfontA+14664,.LfontA+14716,.LfontA+34580,.LfontA+34840,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_21E
@@ -823,29 +823,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_21E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+21060,.LfontA+21424,.LfontA+21268
-	.quad .LfontA+34632,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+34684,.LfontA+22360,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+34736,.LfontA+34788
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+21164
-	.quad .LfontA+21112,.LfontA+21008,.LfontA+21320,.LfontA+34840,.LfontA+34892,.LfontA+22412,.LfontA+34944,.LfontA+9256
-	.quad .LfontA+21216,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+34996,.LfontA+35048,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+21112,.LfontA+21476,.LfontA+21320
+	.quad .LfontA+35048,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+35100,.LfontA+22412,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+35152,.LfontA+35204
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+21216
+	.quad .LfontA+21164,.LfontA+21060,.LfontA+21372,.LfontA+35256,.LfontA+35308,.LfontA+22464,.LfontA+35360,.LfontA+9308
+	.quad .LfontA+21268,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+34580,.LfontA+34840,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_22E
@@ -858,29 +858,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_22E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+18980,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+35100,.LfontA+3328,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+19032,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+34632,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+34268,.LfontA+34320,.LfontA+35048,.LfontA+35152,.LfontA+35204,.LfontA+3900,.LfontA+34372
+	.quad .LfontA+3328,.LfontA+34320,.LfontA+34372,.LfontA+34840,.LfontA+34892,.LfontA+34944,.LfontA+3900,.LfontA+34424
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+35256,.LfontA+35308,.LfontA+35360,.LfontA+35412,.LfontA+35464,.LfontA+35516,.LfontA+35568
-	.quad .LfontA+35620,.LfontA+35672,.LfontA+35724,.LfontA+35776,.LfontA+35828,.LfontA+35880,.LfontA+35932,.LfontA+35984
-	.quad .LfontA+36036,.LfontA+36088,.LfontA+36140,.LfontA+36192,.LfontA+36244,.LfontA+36296,.LfontA+36348,.LfontA+36400
-	.quad .LfontA+36452,.LfontA+36504,.LfontA+36556,.LfontA+36608,.LfontA+36660,.LfontA+36712,.LfontA+36764,.LfontA+36816
-	.quad .LfontA+36868,.LfontA+36920,.LfontA+36972,.LfontA+37024,.LfontA+37076,.LfontA+37128,.LfontA+37180,.LfontA+37232
-	.quad .LfontA+37284,.LfontA+37336,.LfontA+37388,.LfontA+37440,.LfontA+37492,.LfontA+37544,.LfontA+37596,.LfontA+37648
-	.quad .LfontA+37700,.LfontA+37752,.LfontA+37804,.LfontA+37856,.LfontA+37908,.LfontA+37960,.LfontA+38012,.LfontA+38064
-	.quad .LfontA+38116,.LfontA+38168,.LfontA+38220,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+38272
-	.quad .LfontA+38324,.LfontA+38376,.LfontA+38428,.LfontA+38480,.LfontA+38532,.LfontA+38584,.LfontA+38636,.LfontA+38688
-	.quad .LfontA+38740,.LfontA+38792,.LfontA+38844,.LfontA+38896,.LfontA+38948,.LfontA+39000,.LfontA+39052,.LfontA+39104
-	.quad .LfontA+39156,.LfontA+39208,.LfontA+39260,.LfontA+39312,.LfontA+39364,.LfontA+39416,.LfontA+39468,.LfontA+39520
-	.quad .LfontA+39572,.LfontA+39624,.LfontA+39676,.LfontA+39728,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+35412,.LfontA+35464,.LfontA+35516,.LfontA+35568,.LfontA+35620,.LfontA+35672,.LfontA+35724
+	.quad .LfontA+35776,.LfontA+35828,.LfontA+35880,.LfontA+35932,.LfontA+35984,.LfontA+36036,.LfontA+36088,.LfontA+36140
+	.quad .LfontA+36192,.LfontA+36244,.LfontA+36296,.LfontA+36348,.LfontA+36400,.LfontA+36452,.LfontA+36504,.LfontA+36556
+	.quad .LfontA+36608,.LfontA+36660,.LfontA+36712,.LfontA+36764,.LfontA+36816,.LfontA+36868,.LfontA+36920,.LfontA+36972
+	.quad .LfontA+37024,.LfontA+37076,.LfontA+37128,.LfontA+37180,.LfontA+37232,.LfontA+37284,.LfontA+37336,.LfontA+37388
+	.quad .LfontA+37440,.LfontA+37492,.LfontA+37544,.LfontA+37596,.LfontA+37648,.LfontA+37700,.LfontA+37752,.LfontA+37804
+	.quad .LfontA+37856,.LfontA+37908,.LfontA+37960,.LfontA+38012,.LfontA+38064,.LfontA+38116,.LfontA+38168,.LfontA+38220
+	.quad .LfontA+38272,.LfontA+38324,.LfontA+38376,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+38428
+	.quad .LfontA+38480,.LfontA+38532,.LfontA+38584,.LfontA+38636,.LfontA+38688,.LfontA+38740,.LfontA+38792,.LfontA+38844
+	.quad .LfontA+38896,.LfontA+38948,.LfontA+39000,.LfontA+39052,.LfontA+39104,.LfontA+39156,.LfontA+39208,.LfontA+39260
+	.quad .LfontA+39312,.LfontA+39364,.LfontA+39416,.LfontA+39468,.LfontA+39520,.LfontA+39572,.LfontA+39624,.LfontA+39676
+	.quad .LfontA+39728,.LfontA+39780,.LfontA+39832,.LfontA+39884,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_23E
@@ -893,29 +893,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_23E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+18980,.LfontA+3328,.LfontA+3848,.LfontA+11336,.LfontA+34996,.LfontA+35100,.LfontA+3224,.LfontA+39780
-	.quad .LfontA+39832,.LfontA+39884,.LfontA+22360,.LfontA+39936,.LfontA+39988,.LfontA+3328,.LfontA+21164,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+34268,.LfontA+34320,.LfontA+35048,.LfontA+35152,.LfontA+35204,.LfontA+3900,.LfontA+34372
-	.quad .LfontA+40040,.LfontA+3276,.LfontA+22412,.LfontA+40092,.LfontA+40144,.LfontA+3328,.LfontA+21216,.LfontA+34112
-	.quad .LfontA+3328,.LfontA+2184,.LfontA+11284,.LfontA+1560,.LfontA+1924,.LfontA+2444,.LfontA+19188,.LfontA+936
-	.quad .LfontA+1144,.LfontA+3120,.LfontA+8528,.LfontA+11492,.LfontA+11440,.LfontA+19864,.LfontA+3172,.LfontA+19812
-	.quad .LfontA+832,.LfontA+10036,.LfontA+15080,.LfontA+20124,.LfontA+2340,.LfontA+9776,.LfontA+3068,.LfontA+14924
-	.quad .LfontA+20020,.LfontA+20072,.LfontA+8580,.LfontA+11544,.LfontA+8736,.LfontA+8684,.LfontA+19968,.LfontA+2288
-	.quad .LfontA+18564,.LfontA+2860,.LfontA+18512,.LfontA+18668,.LfontA+1196,.LfontA+1716,.LfontA+1612,.LfontA+11180
-	.quad .LfontA+18928,.LfontA+1976,.LfontA+18824,.LfontA+18876,.LfontA+19240,.LfontA+19032,.LfontA+19084,.LfontA+19136
-	.quad .LfontA+18772,.LfontA+2236,.LfontA+19344,.LfontA+2912,.LfontA+19292,.LfontA+19448,.LfontA+1248,.LfontA+18460
-	.quad .LfontA+1664,.LfontA+19656,.LfontA+2756,.LfontA+19604,.LfontA+1300,.LfontA+19760,.LfontA+19552,.LfontA+1508
-	.quad .LfontA+780,.LfontA+2496,.LfontA+9568,.LfontA+18616,.LfontA+1352,.LfontA+1872,.LfontA+1768,.LfontA+884
-	.quad .LfontA+1092,.LfontA+988,.LfontA+8944,.LfontA+8840,.LfontA+2080,.LfontA+2548,.LfontA+9100,.LfontA+8996
-	.quad .LfontA+18720,.LfontA+2392,.LfontA+2028,.LfontA+2600,.LfontA+9204,.LfontA+19396,.LfontA+1404,.LfontA+10088
-	.quad .LfontA+1820,.LfontA+1040,.LfontA+2652,.LfontA+9308,.LfontA+1456,.LfontA+19708,.LfontA+19500,.LfontA+11232
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+19032,.LfontA+3328,.LfontA+3848,.LfontA+11388,.LfontA+34580,.LfontA+34632,.LfontA+3224,.LfontA+34684
+	.quad .LfontA+39936,.LfontA+34736,.LfontA+22412,.LfontA+34788,.LfontA+39988,.LfontA+3328,.LfontA+21216,.LfontA+3328
+	.quad .LfontA+3328,.LfontA+34320,.LfontA+34372,.LfontA+34840,.LfontA+34892,.LfontA+34944,.LfontA+3900,.LfontA+34424
+	.quad .LfontA+40040,.LfontA+3276,.LfontA+22464,.LfontA+34996,.LfontA+40092,.LfontA+3328,.LfontA+21268,.LfontA+34164
+	.quad .LfontA+3328,.LfontA+2184,.LfontA+11336,.LfontA+1560,.LfontA+1924,.LfontA+2444,.LfontA+19240,.LfontA+936
+	.quad .LfontA+1144,.LfontA+3120,.LfontA+8580,.LfontA+11544,.LfontA+11492,.LfontA+19916,.LfontA+3172,.LfontA+19864
+	.quad .LfontA+832,.LfontA+10088,.LfontA+15132,.LfontA+20176,.LfontA+2340,.LfontA+9828,.LfontA+3068,.LfontA+14976
+	.quad .LfontA+20072,.LfontA+20124,.LfontA+8632,.LfontA+11596,.LfontA+8788,.LfontA+8736,.LfontA+20020,.LfontA+2288
+	.quad .LfontA+18616,.LfontA+2860,.LfontA+18564,.LfontA+18720,.LfontA+1196,.LfontA+1716,.LfontA+1612,.LfontA+11232
+	.quad .LfontA+18980,.LfontA+1976,.LfontA+18876,.LfontA+18928,.LfontA+19292,.LfontA+19084,.LfontA+19136,.LfontA+19188
+	.quad .LfontA+18824,.LfontA+2236,.LfontA+19396,.LfontA+2912,.LfontA+19344,.LfontA+19500,.LfontA+1248,.LfontA+18512
+	.quad .LfontA+1664,.LfontA+19708,.LfontA+2756,.LfontA+19656,.LfontA+1300,.LfontA+19812,.LfontA+19604,.LfontA+1508
+	.quad .LfontA+780,.LfontA+2496,.LfontA+9620,.LfontA+18668,.LfontA+1352,.LfontA+1872,.LfontA+1768,.LfontA+884
+	.quad .LfontA+1092,.LfontA+988,.LfontA+8996,.LfontA+8892,.LfontA+2080,.LfontA+2548,.LfontA+9152,.LfontA+9048
+	.quad .LfontA+18772,.LfontA+2392,.LfontA+2028,.LfontA+2600,.LfontA+9256,.LfontA+19448,.LfontA+1404,.LfontA+10140
+	.quad .LfontA+1820,.LfontA+1040,.LfontA+2652,.LfontA+9360,.LfontA+1456,.LfontA+19760,.LfontA+19552,.LfontA+11284
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_24E
@@ -928,29 +928,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_24E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+18980,.LfontA+3328,.LfontA+3848,.LfontA+3328,.LfontA+34996,.LfontA+35100,.LfontA+3224,.LfontA+39780
-	.quad .LfontA+3328,.LfontA+39884,.LfontA+22360,.LfontA+39936,.LfontA+20748,.LfontA+20852,.LfontA+21164,.LfontA+20436
-	.quad .LfontA+3328,.LfontA+34268,.LfontA+34320,.LfontA+35048,.LfontA+35152,.LfontA+35204,.LfontA+3900,.LfontA+34372
-	.quad .LfontA+3328,.LfontA+3276,.LfontA+22412,.LfontA+40092,.LfontA+20800,.LfontA+20904,.LfontA+21216,.LfontA+21372
-	.quad .LfontA+3328,.LfontA+22776,.LfontA+22828,.LfontA+20956,.LfontA+1924,.LfontA+21060,.LfontA+19188,.LfontA+936
-	.quad .LfontA+1144,.LfontA+3120,.LfontA+21580,.LfontA+11492,.LfontA+11440,.LfontA+19864,.LfontA+3172,.LfontA+21632
-	.quad .LfontA+832,.LfontA+10036,.LfontA+22724,.LfontA+20280,.LfontA+2340,.LfontA+9776,.LfontA+3068,.LfontA+14924
-	.quad .LfontA+20020,.LfontA+21112,.LfontA+21476,.LfontA+11544,.LfontA+20644,.LfontA+22672,.LfontA+20696,.LfontA+21684
-	.quad .LfontA+22464,.LfontA+2860,.LfontA+18512,.LfontA+21736,.LfontA+1196,.LfontA+20540,.LfontA+20488,.LfontA+11180
-	.quad .LfontA+21424,.LfontA+1976,.LfontA+21268,.LfontA+18876,.LfontA+21528,.LfontA+19032,.LfontA+19084,.LfontA+21892
-	.quad .LfontA+18772,.LfontA+22204,.LfontA+21996,.LfontA+2912,.LfontA+19292,.LfontA+20332,.LfontA+1248,.LfontA+18460
-	.quad .LfontA+22984,.LfontA+22152,.LfontA+2756,.LfontA+22568,.LfontA+1300,.LfontA+19760,.LfontA+22100,.LfontA+1508
-	.quad .LfontA+22516,.LfontA+2496,.LfontA+9568,.LfontA+21788,.LfontA+1352,.LfontA+20592,.LfontA+20228,.LfontA+884
-	.quad .LfontA+21008,.LfontA+988,.LfontA+21320,.LfontA+8840,.LfontA+22048,.LfontA+2548,.LfontA+9100,.LfontA+21944
-	.quad .LfontA+21840,.LfontA+22256,.LfontA+22308,.LfontA+2600,.LfontA+9204,.LfontA+20384,.LfontA+1404,.LfontA+10088
-	.quad .LfontA+23036,.LfontA+20176,.LfontA+2652,.LfontA+22932,.LfontA+1456,.LfontA+19708,.LfontA+22620,.LfontA+22880
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+19032,.LfontA+3328,.LfontA+3848,.LfontA+3328,.LfontA+34580,.LfontA+34632,.LfontA+3224,.LfontA+34684
+	.quad .LfontA+3328,.LfontA+34736,.LfontA+22412,.LfontA+34788,.LfontA+20800,.LfontA+20904,.LfontA+21216,.LfontA+20488
+	.quad .LfontA+3328,.LfontA+34320,.LfontA+34372,.LfontA+34840,.LfontA+34892,.LfontA+34944,.LfontA+3900,.LfontA+34424
+	.quad .LfontA+3328,.LfontA+3276,.LfontA+22464,.LfontA+34996,.LfontA+20852,.LfontA+20956,.LfontA+21268,.LfontA+21424
+	.quad .LfontA+3328,.LfontA+22828,.LfontA+22880,.LfontA+21008,.LfontA+1924,.LfontA+21112,.LfontA+19240,.LfontA+936
+	.quad .LfontA+1144,.LfontA+3120,.LfontA+21632,.LfontA+11544,.LfontA+11492,.LfontA+19916,.LfontA+3172,.LfontA+21684
+	.quad .LfontA+832,.LfontA+10088,.LfontA+22776,.LfontA+20332,.LfontA+2340,.LfontA+9828,.LfontA+3068,.LfontA+14976
+	.quad .LfontA+20072,.LfontA+21164,.LfontA+21528,.LfontA+11596,.LfontA+20696,.LfontA+22724,.LfontA+20748,.LfontA+21736
+	.quad .LfontA+22516,.LfontA+2860,.LfontA+18564,.LfontA+21788,.LfontA+1196,.LfontA+20592,.LfontA+20540,.LfontA+11232
+	.quad .LfontA+21476,.LfontA+1976,.LfontA+21320,.LfontA+18928,.LfontA+21580,.LfontA+19084,.LfontA+19136,.LfontA+21944
+	.quad .LfontA+18824,.LfontA+22256,.LfontA+22048,.LfontA+2912,.LfontA+19344,.LfontA+20384,.LfontA+1248,.LfontA+18512
+	.quad .LfontA+23036,.LfontA+22204,.LfontA+2756,.LfontA+22620,.LfontA+1300,.LfontA+19812,.LfontA+22152,.LfontA+1508
+	.quad .LfontA+22568,.LfontA+2496,.LfontA+9620,.LfontA+21840,.LfontA+1352,.LfontA+20644,.LfontA+20280,.LfontA+884
+	.quad .LfontA+21060,.LfontA+988,.LfontA+21372,.LfontA+8892,.LfontA+22100,.LfontA+2548,.LfontA+9152,.LfontA+21996
+	.quad .LfontA+21892,.LfontA+22308,.LfontA+22360,.LfontA+2600,.LfontA+9256,.LfontA+20436,.LfontA+1404,.LfontA+10140
+	.quad .LfontA+23088,.LfontA+20228,.LfontA+2652,.LfontA+22984,.LfontA+1456,.LfontA+19760,.LfontA+22672,.LfontA+22932
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_25E
@@ -963,29 +963,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_25E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+25584,.LfontA+25688,.LfontA+3848,.LfontA+25636,.LfontA+34996,.LfontA+35100,.LfontA+3224,.LfontA+39780
-	.quad .LfontA+18980,.LfontA+39884,.LfontA+25792,.LfontA+39936,.LfontA+25896,.LfontA+26104,.LfontA+26000,.LfontA+26208
-	.quad .LfontA+25532,.LfontA+34268,.LfontA+34320,.LfontA+35048,.LfontA+35152,.LfontA+35204,.LfontA+3900,.LfontA+34372
-	.quad .LfontA+3328,.LfontA+3276,.LfontA+25740,.LfontA+40092,.LfontA+25844,.LfontA+26052,.LfontA+25948,.LfontA+26156
-	.quad .LfontA+3328,.LfontA+25376,.LfontA+25428,.LfontA+5356,.LfontA+1924,.LfontA+40196,.LfontA+19188,.LfontA+936
-	.quad .LfontA+18876,.LfontA+3120,.LfontA+25272,.LfontA+11492,.LfontA+11440,.LfontA+19864,.LfontA+3172,.LfontA+19136
-	.quad .LfontA+832,.LfontA+10036,.LfontA+5304,.LfontA+6552,.LfontA+40248,.LfontA+9776,.LfontA+3068,.LfontA+14924
-	.quad .LfontA+8840,.LfontA+25480,.LfontA+25324,.LfontA+11544,.LfontA+6604,.LfontA+5772,.LfontA+7072,.LfontA+8996
-	.quad .LfontA+4888,.LfontA+23088,.LfontA+4940,.LfontA+14144,.LfontA+23140,.LfontA+5096,.LfontA+23192,.LfontA+4212
-	.quad .LfontA+23244,.LfontA+23296,.LfontA+5408,.LfontA+23348,.LfontA+5512,.LfontA+5252,.LfontA+4056,.LfontA+23400
-	.quad .LfontA+5616,.LfontA+4992,.LfontA+5824,.LfontA+23452,.LfontA+23504,.LfontA+208,.LfontA+23556,.LfontA+23608
-	.quad .LfontA+23660,.LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024
-	.quad .LfontA+6136,.LfontA+24076,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+6344,.LfontA+24284,.LfontA+24336
-	.quad .LfontA+7176,.LfontA+24388,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+6864,.LfontA+10140
-	.quad .LfontA+6916,.LfontA+6240,.LfontA+24648,.LfontA+7384,.LfontA+24700,.LfontA+7332,.LfontA+24752,.LfontA+24804
-	.quad .LfontA+24856,.LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+25636,.LfontA+25740,.LfontA+3848,.LfontA+25688,.LfontA+34580,.LfontA+34632,.LfontA+3224,.LfontA+34684
+	.quad .LfontA+19032,.LfontA+34736,.LfontA+25844,.LfontA+34788,.LfontA+25948,.LfontA+26156,.LfontA+26052,.LfontA+26260
+	.quad .LfontA+25584,.LfontA+34320,.LfontA+34372,.LfontA+34840,.LfontA+34892,.LfontA+34944,.LfontA+3900,.LfontA+34424
+	.quad .LfontA+3328,.LfontA+3276,.LfontA+25792,.LfontA+34996,.LfontA+25896,.LfontA+26104,.LfontA+26000,.LfontA+26208
+	.quad .LfontA+3328,.LfontA+25428,.LfontA+25480,.LfontA+5356,.LfontA+1924,.LfontA+40144,.LfontA+19240,.LfontA+936
+	.quad .LfontA+18928,.LfontA+3120,.LfontA+25324,.LfontA+11544,.LfontA+11492,.LfontA+19916,.LfontA+3172,.LfontA+19188
+	.quad .LfontA+832,.LfontA+10088,.LfontA+5304,.LfontA+6604,.LfontA+40196,.LfontA+9828,.LfontA+3068,.LfontA+14976
+	.quad .LfontA+8892,.LfontA+25532,.LfontA+25376,.LfontA+11596,.LfontA+6656,.LfontA+5824,.LfontA+7124,.LfontA+9048
+	.quad .LfontA+4888,.LfontA+23140,.LfontA+4940,.LfontA+14196,.LfontA+23192,.LfontA+5096,.LfontA+23244,.LfontA+4212
+	.quad .LfontA+23296,.LfontA+23348,.LfontA+5408,.LfontA+23400,.LfontA+5512,.LfontA+5252,.LfontA+5616,.LfontA+23452
+	.quad .LfontA+5668,.LfontA+4992,.LfontA+5876,.LfontA+23504,.LfontA+23556,.LfontA+208,.LfontA+23608,.LfontA+23660
+	.quad .LfontA+23712,.LfontA+23764,.LfontA+23816,.LfontA+23868,.LfontA+23920,.LfontA+23972,.LfontA+24024,.LfontA+24076
+	.quad .LfontA+6188,.LfontA+24128,.LfontA+24180,.LfontA+24232,.LfontA+24284,.LfontA+6396,.LfontA+24336,.LfontA+24388
+	.quad .LfontA+7228,.LfontA+24440,.LfontA+24492,.LfontA+24544,.LfontA+24596,.LfontA+24648,.LfontA+6916,.LfontA+10192
+	.quad .LfontA+6968,.LfontA+6292,.LfontA+24700,.LfontA+7436,.LfontA+24752,.LfontA+7384,.LfontA+24804,.LfontA+24856
+	.quad .LfontA+24908,.LfontA+24960,.LfontA+25012,.LfontA+25064,.LfontA+25116,.LfontA+25168,.LfontA+25220,.LfontA+25272
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_26E
@@ -998,29 +998,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_26E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_27E
@@ -1033,29 +1033,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_27E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_28E
@@ -1068,29 +1068,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_28E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_29E
@@ -1103,29 +1103,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_29E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_30E
@@ -1138,29 +1138,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_30E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_31E
@@ -1173,29 +1173,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_31E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_32E
@@ -1208,29 +1208,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_32E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_33E
@@ -1243,29 +1243,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_33E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_34E
@@ -1278,29 +1278,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_34E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_35E
@@ -1313,29 +1313,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_35E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_36E
@@ -1348,29 +1348,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_36E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_37E
@@ -1383,29 +1383,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_37E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_38E
@@ -1418,29 +1418,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_38E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_39E
@@ -1453,29 +1453,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_39E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_40E
@@ -1488,29 +1488,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_40E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_41E
@@ -1523,29 +1523,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_41E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_42E
@@ -1558,29 +1558,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_42E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_43E
@@ -1593,25 +1593,25 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_43E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
-	.quad .LfontA+3328,.LfontA+15184,.LfontA+15236,.LfontA+15288,.LfontA+15340,.LfontA+15392,.LfontA+15444,.LfontA+15496
-	.quad .LfontA+15548,.LfontA+15600,.LfontA+15652,.LfontA+15704,.LfontA+15756,.LfontA+15808,.LfontA+15860,.LfontA+15912
-	.quad .LfontA+15964,.LfontA+16016,.LfontA+16068,.LfontA+16120,.LfontA+16172,.LfontA+16224,.LfontA+16276,.LfontA+16328
-	.quad .LfontA+16380,.LfontA+16432,.LfontA+16484,.LfontA+16536,.LfontA+16588,.LfontA+16640,.LfontA+16692,.LfontA+16744
-	.quad .LfontA+16796,.LfontA+16848,.LfontA+16900,.LfontA+16952,.LfontA+17004,.LfontA+17056,.LfontA+17108,.LfontA+17160
-	.quad .LfontA+17212,.LfontA+17264,.LfontA+17316,.LfontA+17368,.LfontA+17420,.LfontA+17472,.LfontA+17524,.LfontA+17576
-	.quad .LfontA+17628,.LfontA+17680,.LfontA+17732,.LfontA+17784,.LfontA+17836,.LfontA+17888,.LfontA+17940,.LfontA+17992
-	.quad .LfontA+18044,.LfontA+18096,.LfontA+18148,.LfontA+18200,.LfontA+18252,.LfontA+18304,.LfontA+18356,.LfontA+18408
+	.quad .LfontA+3328,.LfontA+15236,.LfontA+15288,.LfontA+15340,.LfontA+15392,.LfontA+15444,.LfontA+15496,.LfontA+15548
+	.quad .LfontA+15600,.LfontA+15652,.LfontA+15704,.LfontA+15756,.LfontA+15808,.LfontA+15860,.LfontA+15912,.LfontA+15964
+	.quad .LfontA+16016,.LfontA+16068,.LfontA+16120,.LfontA+16172,.LfontA+16224,.LfontA+16276,.LfontA+16328,.LfontA+16380
+	.quad .LfontA+16432,.LfontA+16484,.LfontA+16536,.LfontA+16588,.LfontA+16640,.LfontA+16692,.LfontA+16744,.LfontA+16796
+	.quad .LfontA+16848,.LfontA+16900,.LfontA+16952,.LfontA+17004,.LfontA+17056,.LfontA+17108,.LfontA+17160,.LfontA+17212
+	.quad .LfontA+17264,.LfontA+17316,.LfontA+17368,.LfontA+17420,.LfontA+17472,.LfontA+17524,.LfontA+17576,.LfontA+17628
+	.quad .LfontA+17680,.LfontA+17732,.LfontA+17784,.LfontA+17836,.LfontA+17888,.LfontA+17940,.LfontA+17992,.LfontA+18044
+	.quad .LfontA+18096,.LfontA+18148,.LfontA+18200,.LfontA+18252,.LfontA+18304,.LfontA+18356,.LfontA+18408,.LfontA+18460
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
 	.quad .LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328,.LfontA+3328
@@ -1629,29 +1629,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_44E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_45E
@@ -1664,29 +1664,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_45E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_46E
@@ -1699,29 +1699,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_46E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+12688,.LfontA+11804,.LfontA+13832,.LfontA+12428,.LfontA+12480,.LfontA+13780,.LfontA+12636,.LfontA+11856
+	.quad .LfontA+12584,.LfontA+12532,.LfontA+12740,.LfontA+13884,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_47E
@@ -1734,29 +1734,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_47E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_48E
@@ -1769,29 +1769,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_48E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_49E
@@ -1804,29 +1804,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_49E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_50E
@@ -1839,29 +1839,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_50E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_51E
@@ -1874,29 +1874,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_51E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_52E
@@ -1909,29 +1909,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_52E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_53E
@@ -1944,29 +1944,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_53E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 	.globl _ZN3com7veskora6ambrel21fontAData_CodePage_54E
@@ -1979,29 +1979,29 @@ _ZN3com7veskora6ambrel21fontAData_CodePage_54E:
 	.quad .LfontA+4056,.LfontA+4108,.LfontA+4160,.LfontA+4212,.LfontA+4264,.LfontA+4316,.LfontA+4368,.LfontA+4420
 	.quad .LfontA+4472,.LfontA+4524,.LfontA+4576,.LfontA+4628,.LfontA+4680,.LfontA+4732,.LfontA+4784,.LfontA+4836
 	.quad .LfontA+156,.LfontA+4888,.LfontA+4940,.LfontA+4992,.LfontA+5044,.LfontA+5096,.LfontA+5148,.LfontA+5200
-	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+4056
-	.quad .LfontA+5616,.LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980
-	.quad .LfontA+208,.LfontA+6032,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6084
-	.quad .LfontA+520,.LfontA+6136,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448
-	.quad .LfontA+6500,.LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864
-	.quad .LfontA+6916,.LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280
-	.quad .LfontA+7332,.LfontA+7384,.LfontA+7436,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
-	.quad .LfontA+11180,.LfontA+1456,.LfontA+988,.LfontA+9568,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
-	.quad .LfontA+8944,.LfontA+8840,.LfontA+1092,.LfontA+8996,.LfontA+9100,.LfontA+2080,.LfontA+1196,.LfontA+1716
-	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9204,.LfontA+1404,.LfontA+2028,.LfontA+9308,.LfontA+1040
-	.quad .LfontA+11232,.LfontA+1248,.LfontA+1300,.LfontA+11284,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11336
-	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8528,.LfontA+8580
-	.quad .LfontA+2288,.LfontA+11388,.LfontA+11440,.LfontA+8684,.LfontA+8736,.LfontA+2184,.LfontA+11492,.LfontA+11544
-	.quad .LfontA+11596,.LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960
-	.quad .LfontA+12012,.LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376
-	.quad .LfontA+12428,.LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792
-	.quad .LfontA+12844,.LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208
-	.quad .LfontA+13260,.LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624
-	.quad .LfontA+13676,.LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040
-	.quad .LfontA+14092,.LfontA+1508,.LfontA+14144,.LfontA+10140,.LfontA+9828,.LfontA+9880,.LfontA+9776,.LfontA+14196
-	.quad .LfontA+14248,.LfontA+14300,.LfontA+9724,.LfontA+14352,.LfontA+9984,.LfontA+14404,.LfontA+14456,.LfontA+14508
-	.quad .LfontA+14560,.LfontA+10036,.LfontA+14612,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+10088,.LfontA+14820
-	.quad .LfontA+832,.LfontA+14872,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+3328
+	.quad .LfontA+5252,.LfontA+5304,.LfontA+5356,.LfontA+5408,.LfontA+5460,.LfontA+5512,.LfontA+5564,.LfontA+5616
+	.quad .LfontA+5668,.LfontA+5720,.LfontA+5772,.LfontA+5824,.LfontA+5876,.LfontA+5928,.LfontA+5980,.LfontA+6032
+	.quad .LfontA+208,.LfontA+6084,.LfontA+260,.LfontA+312,.LfontA+364,.LfontA+416,.LfontA+468,.LfontA+6136
+	.quad .LfontA+520,.LfontA+6188,.LfontA+6240,.LfontA+6292,.LfontA+6344,.LfontA+6396,.LfontA+6448,.LfontA+6500
+	.quad .LfontA+6552,.LfontA+6604,.LfontA+6656,.LfontA+6708,.LfontA+6760,.LfontA+6812,.LfontA+6864,.LfontA+6916
+	.quad .LfontA+6968,.LfontA+7020,.LfontA+7072,.LfontA+7124,.LfontA+7176,.LfontA+7228,.LfontA+7280,.LfontA+7332
+	.quad .LfontA+7384,.LfontA+7436,.LfontA+7488,.LfontA+572,.LfontA+624,.LfontA+676,.LfontA+728,.LfontA+3328
+	.quad .LfontA+11232,.LfontA+1456,.LfontA+988,.LfontA+9620,.LfontA+1352,.LfontA+780,.LfontA+1872,.LfontA+884
+	.quad .LfontA+8996,.LfontA+8892,.LfontA+1092,.LfontA+9048,.LfontA+9152,.LfontA+2080,.LfontA+1196,.LfontA+1716
+	.quad .LfontA+1976,.LfontA+1768,.LfontA+1612,.LfontA+9256,.LfontA+1404,.LfontA+2028,.LfontA+9360,.LfontA+1040
+	.quad .LfontA+11284,.LfontA+1248,.LfontA+1300,.LfontA+11336,.LfontA+1560,.LfontA+2444,.LfontA+2132,.LfontA+11388
+	.quad .LfontA+2496,.LfontA+2548,.LfontA+2600,.LfontA+2652,.LfontA+2392,.LfontA+2236,.LfontA+8580,.LfontA+8632
+	.quad .LfontA+2288,.LfontA+11440,.LfontA+11492,.LfontA+8736,.LfontA+8788,.LfontA+2184,.LfontA+11544,.LfontA+11596
+	.quad .LfontA+11648,.LfontA+11700,.LfontA+11752,.LfontA+11804,.LfontA+11856,.LfontA+11908,.LfontA+11960,.LfontA+12012
+	.quad .LfontA+12064,.LfontA+12116,.LfontA+12168,.LfontA+12220,.LfontA+12272,.LfontA+12324,.LfontA+12376,.LfontA+12428
+	.quad .LfontA+12480,.LfontA+12532,.LfontA+12584,.LfontA+12636,.LfontA+12688,.LfontA+12740,.LfontA+12792,.LfontA+12844
+	.quad .LfontA+12896,.LfontA+12948,.LfontA+13000,.LfontA+13052,.LfontA+13104,.LfontA+13156,.LfontA+13208,.LfontA+13260
+	.quad .LfontA+13312,.LfontA+13364,.LfontA+13416,.LfontA+13468,.LfontA+13520,.LfontA+13572,.LfontA+13624,.LfontA+13676
+	.quad .LfontA+13728,.LfontA+13780,.LfontA+13832,.LfontA+13884,.LfontA+13936,.LfontA+13988,.LfontA+14040,.LfontA+14092
+	.quad .LfontA+14144,.LfontA+1508,.LfontA+14196,.LfontA+10192,.LfontA+9880,.LfontA+9932,.LfontA+9828,.LfontA+14248
+	.quad .LfontA+14300,.LfontA+14352,.LfontA+9776,.LfontA+14404,.LfontA+10036,.LfontA+14456,.LfontA+14508,.LfontA+14560
+	.quad .LfontA+14612,.LfontA+10088,.LfontA+14664,.LfontA+14716,.LfontA+14768,.LfontA+14820,.LfontA+10140,.LfontA+14872
+	.quad .LfontA+832,.LfontA+14924,.LfontA+14976,.LfontA+15028,.LfontA+15080,.LfontA+15132,.LfontA+15184,.LfontA+3328
 	commonA
 
 // Entries 224-480, the same in every table of font B.
@@ -2688,13 +2688,13 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_19E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+1560,.LfontB+19032,.LfontB+34840,.LfontB+19240,.LfontB+936
-	.quad .LfontB+1144,.LfontB+3120,.LfontB+34892,.LfontB+11544,.LfontB+11492,.LfontB+19916,.LfontB+3328,.LfontB+34684
-	.quad .LfontB+832,.LfontB+10088,.LfontB+15132,.LfontB+20176,.LfontB+34736,.LfontB+34788,.LfontB+34268,.LfontB+14976
+	.quad .LfontB+19032,.LfontB+3328,.LfontB+34840,.LfontB+11388,.LfontB+34892,.LfontB+34944,.LfontB+3224,.LfontB+34996
+	.quad .LfontB+3328,.LfontB+35048,.LfontB+3328,.LfontB+35100,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
+	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35152,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
+	.quad .LfontB+3328,.LfontB+3276,.LfontB+3328,.LfontB+35204,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
+	.quad .LfontB+3328,.LfontB+34788,.LfontB+34268,.LfontB+1560,.LfontB+1924,.LfontB+2444,.LfontB+19240,.LfontB+936
+	.quad .LfontB+1144,.LfontB+3120,.LfontB+3328,.LfontB+11544,.LfontB+11492,.LfontB+19916,.LfontB+3172,.LfontB+34684
+	.quad .LfontB+832,.LfontB+10088,.LfontB+15132,.LfontB+20176,.LfontB+34736,.LfontB+9828,.LfontB+3068,.LfontB+14976
 	.quad .LfontB+1976,.LfontB+34320,.LfontB+19084,.LfontB+11596,.LfontB+2912,.LfontB+8736,.LfontB+19812,.LfontB+34372
 	.quad .LfontB+34476,.LfontB+4888,.LfontB+4940,.LfontB+14196,.LfontB+32708,.LfontB+5096,.LfontB+260,.LfontB+5252
 	.quad .LfontB+9516,.LfontB+5304,.LfontB+5408,.LfontB+32760,.LfontB+5512,.LfontB+5564,.LfontB+32812,.LfontB+5616
@@ -2730,14 +2730,14 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_20E:
 	.quad .LfontB+6188,.LfontB+24232,.LfontB+24284,.LfontB+24336,.LfontB+24388,.LfontB+6396,.LfontB+24440,.LfontB+24492
 	.quad .LfontB+24544,.LfontB+24596,.LfontB+24648,.LfontB+24700,.LfontB+24752,.LfontB+24804,.LfontB+6916,.LfontB+24856
 	.quad .LfontB+11648,.LfontB+11700,.LfontB+11752,.LfontB+11804,.LfontB+11856,.LfontB+21112,.LfontB+21476,.LfontB+21320
-	.quad .LfontB+34944,.LfontB+12116,.LfontB+12168,.LfontB+12220,.LfontB+12272,.LfontB+34996,.LfontB+22464,.LfontB+12428
-	.quad .LfontB+12480,.LfontB+12532,.LfontB+12584,.LfontB+12636,.LfontB+12688,.LfontB+12740,.LfontB+35048,.LfontB+35100
+	.quad .LfontB+35256,.LfontB+12116,.LfontB+12168,.LfontB+12220,.LfontB+12272,.LfontB+35308,.LfontB+22464,.LfontB+12428
+	.quad .LfontB+12480,.LfontB+12532,.LfontB+12584,.LfontB+12636,.LfontB+12688,.LfontB+12740,.LfontB+35360,.LfontB+35412
 	.quad .LfontB+12896,.LfontB+12948,.LfontB+13000,.LfontB+13052,.LfontB+13104,.LfontB+13156,.LfontB+13208,.LfontB+21216
-	.quad .LfontB+21164,.LfontB+21060,.LfontB+21372,.LfontB+35152,.LfontB+35204,.LfontB+22516,.LfontB+35256,.LfontB+9308
+	.quad .LfontB+21164,.LfontB+21060,.LfontB+21372,.LfontB+35464,.LfontB+35516,.LfontB+22516,.LfontB+35568,.LfontB+9308
 	.quad .LfontB+21268,.LfontB+13780,.LfontB+13832,.LfontB+13884,.LfontB+13936,.LfontB+13988,.LfontB+14040,.LfontB+14092
 	.quad .LfontB+6968,.LfontB+6292,.LfontB+24908,.LfontB+7436,.LfontB+24960,.LfontB+7384,.LfontB+25012,.LfontB+25064
 	.quad .LfontB+25116,.LfontB+25168,.LfontB+25220,.LfontB+25272,.LfontB+25324,.LfontB+25376,.LfontB+25428,.LfontB+25480
-	.quad .LfontB+18928,.LfontB+8892,.LfontB+14664,.LfontB+14716,.LfontB+35308,.LfontB+35360,.LfontB+10140,.LfontB+14872
+	.quad .LfontB+18928,.LfontB+8892,.LfontB+14664,.LfontB+14716,.LfontB+34892,.LfontB+35152,.LfontB+10140,.LfontB+14872
 	.quad .LfontB+832,.LfontB+14924,.LfontB+14976,.LfontB+15028,.LfontB+15080,.LfontB+15132,.LfontB+15184,.LfontB+3328
 	commonB
 
@@ -2765,14 +2765,14 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_21E:
 	.quad .LfontB+2496,.LfontB+2548,.LfontB+2600,.LfontB+2652,.LfontB+2392,.LfontB+2236,.LfontB+8580,.LfontB+8632
 	.quad .LfontB+2288,.LfontB+11440,.LfontB+11492,.LfontB+8736,.LfontB+8788,.LfontB+2184,.LfontB+11544,.LfontB+11596
 	.quad .LfontB+11648,.LfontB+11700,.LfontB+11752,.LfontB+11804,.LfontB+11856,.LfontB+21112,.LfontB+21476,.LfontB+21320
-	.quad .LfontB+34944,.LfontB+12116,.LfontB+12168,.LfontB+12220,.LfontB+12272,.LfontB+34996,.LfontB+22464,.LfontB+12428
-	.quad .LfontB+12480,.LfontB+12532,.LfontB+12584,.LfontB+12636,.LfontB+12688,.LfontB+12740,.LfontB+35048,.LfontB+35100
+	.quad .LfontB+35256,.LfontB+12116,.LfontB+12168,.LfontB+12220,.LfontB+12272,.LfontB+35308,.LfontB+22464,.LfontB+12428
+	.quad .LfontB+12480,.LfontB+12532,.LfontB+12584,.LfontB+12636,.LfontB+12688,.LfontB+12740,.LfontB+35360,.LfontB+35412
 	.quad .LfontB+12896,.LfontB+12948,.LfontB+13000,.LfontB+13052,.LfontB+13104,.LfontB+13156,.LfontB+13208,.LfontB+21216
-	.quad .LfontB+21164,.LfontB+21060,.LfontB+21372,.LfontB+35152,.LfontB+35204,.LfontB+22516,.LfontB+35256,.LfontB+9308
+	.quad .LfontB+21164,.LfontB+21060,.LfontB+21372,.LfontB+35464,.LfontB+35516,.LfontB+22516,.LfontB+35568,.LfontB+9308
 	.quad .LfontB+21268,.LfontB+13780,.LfontB+13832,.LfontB+13884,.LfontB+13936,.LfontB+13988,.LfontB+14040,.LfontB+14092
 	.quad .LfontB+14144,.LfontB+1508,.LfontB+14196,.LfontB+10192,.LfontB+9880,.LfontB+9932,.LfontB+9828,.LfontB+14248
 	.quad .LfontB+14300,.LfontB+9516,.LfontB+14352,.LfontB+14404,.LfontB+10036,.LfontB+14456,.LfontB+14508,.LfontB+14560
-	.quad .LfontB+14612,.LfontB+10088,.LfontB+14664,.LfontB+14716,.LfontB+35308,.LfontB+35360,.LfontB+10140,.LfontB+14872
+	.quad .LfontB+14612,.LfontB+10088,.LfontB+14664,.LfontB+14716,.LfontB+34892,.LfontB+35152,.LfontB+10140,.LfontB+14872
 	.quad .LfontB+832,.LfontB+14924,.LfontB+14976,.LfontB+15028,.LfontB+15080,.LfontB+15132,.LfontB+15184,.LfontB+3328
 	commonB
 
@@ -2793,22 +2793,22 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_22E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+19032,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+35412,.LfontB+3328,.LfontB+3328
+	.quad .LfontB+19032,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+34944,.LfontB+3328,.LfontB+3328
 	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35360,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
+	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35152,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
 	.quad .LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+35464,.LfontB+35516,.LfontB+35568,.LfontB+35620,.LfontB+35672,.LfontB+35724,.LfontB+35776
-	.quad .LfontB+35828,.LfontB+35880,.LfontB+35932,.LfontB+35984,.LfontB+36036,.LfontB+36088,.LfontB+36140,.LfontB+36192
-	.quad .LfontB+36244,.LfontB+36296,.LfontB+36348,.LfontB+36400,.LfontB+36452,.LfontB+36504,.LfontB+36556,.LfontB+36608
-	.quad .LfontB+36660,.LfontB+36712,.LfontB+36764,.LfontB+36816,.LfontB+36868,.LfontB+36920,.LfontB+36972,.LfontB+37024
-	.quad .LfontB+37076,.LfontB+37128,.LfontB+37180,.LfontB+37232,.LfontB+37284,.LfontB+37336,.LfontB+37388,.LfontB+37440
-	.quad .LfontB+37492,.LfontB+37544,.LfontB+37596,.LfontB+37648,.LfontB+37700,.LfontB+37752,.LfontB+37804,.LfontB+37856
-	.quad .LfontB+37908,.LfontB+37960,.LfontB+38012,.LfontB+38064,.LfontB+38116,.LfontB+38168,.LfontB+38220,.LfontB+38272
-	.quad .LfontB+38324,.LfontB+38376,.LfontB+38428,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+38480
-	.quad .LfontB+38532,.LfontB+38584,.LfontB+38636,.LfontB+38688,.LfontB+38740,.LfontB+38792,.LfontB+38844,.LfontB+38896
-	.quad .LfontB+38948,.LfontB+39000,.LfontB+39052,.LfontB+39104,.LfontB+39156,.LfontB+39208,.LfontB+39260,.LfontB+39312
-	.quad .LfontB+33436,.LfontB+39364,.LfontB+39416,.LfontB+39468,.LfontB+39520,.LfontB+39572,.LfontB+39624,.LfontB+39676
-	.quad .LfontB+39728,.LfontB+39780,.LfontB+39832,.LfontB+39884,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
+	.quad .LfontB+3328,.LfontB+35620,.LfontB+35672,.LfontB+35724,.LfontB+35776,.LfontB+35828,.LfontB+35880,.LfontB+35932
+	.quad .LfontB+35984,.LfontB+36036,.LfontB+36088,.LfontB+36140,.LfontB+36192,.LfontB+36244,.LfontB+36296,.LfontB+36348
+	.quad .LfontB+36400,.LfontB+36452,.LfontB+36504,.LfontB+36556,.LfontB+36608,.LfontB+36660,.LfontB+36712,.LfontB+36764
+	.quad .LfontB+36816,.LfontB+36868,.LfontB+36920,.LfontB+36972,.LfontB+37024,.LfontB+37076,.LfontB+37128,.LfontB+37180
+	.quad .LfontB+37232,.LfontB+37284,.LfontB+37336,.LfontB+37388,.LfontB+37440,.LfontB+37492,.LfontB+37544,.LfontB+37596
+	.quad .LfontB+37648,.LfontB+37700,.LfontB+37752,.LfontB+37804,.LfontB+37856,.LfontB+37908,.LfontB+37960,.LfontB+38012
+	.quad .LfontB+38064,.LfontB+38116,.LfontB+38168,.LfontB+38220,.LfontB+38272,.LfontB+38324,.LfontB+38376,.LfontB+38428
+	.quad .LfontB+38480,.LfontB+38532,.LfontB+38584,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+38636
+	.quad .LfontB+38688,.LfontB+38740,.LfontB+38792,.LfontB+38844,.LfontB+38896,.LfontB+38948,.LfontB+39000,.LfontB+39052
+	.quad .LfontB+39104,.LfontB+39156,.LfontB+39208,.LfontB+39260,.LfontB+39312,.LfontB+39364,.LfontB+39416,.LfontB+39468
+	.quad .LfontB+33436,.LfontB+39520,.LfontB+39572,.LfontB+39624,.LfontB+39676,.LfontB+39728,.LfontB+39780,.LfontB+39832
+	.quad .LfontB+39884,.LfontB+39936,.LfontB+39988,.LfontB+40040,.LfontB+3328,.LfontB+3328,.LfontB+3328,.LfontB+3328
 	commonB
 
 	.globl _ZN3com7veskora6ambrel21fontBData_CodePage_23E
@@ -2828,10 +2828,10 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_23E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+19032,.LfontB+3328,.LfontB+39936,.LfontB+11388,.LfontB+35308,.LfontB+35412,.LfontB+3224,.LfontB+39988
-	.quad .LfontB+40040,.LfontB+40092,.LfontB+22464,.LfontB+40144,.LfontB+40196,.LfontB+3328,.LfontB+21216,.LfontB+3328
-	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35360,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
-	.quad .LfontB+40248,.LfontB+3276,.LfontB+22516,.LfontB+40300,.LfontB+40352,.LfontB+3328,.LfontB+21268,.LfontB+34424
+	.quad .LfontB+19032,.LfontB+3328,.LfontB+34840,.LfontB+11388,.LfontB+34892,.LfontB+34944,.LfontB+3224,.LfontB+34996
+	.quad .LfontB+40092,.LfontB+35048,.LfontB+22464,.LfontB+35100,.LfontB+40144,.LfontB+3328,.LfontB+21216,.LfontB+3328
+	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35152,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
+	.quad .LfontB+40196,.LfontB+3276,.LfontB+22516,.LfontB+35204,.LfontB+40248,.LfontB+3328,.LfontB+21268,.LfontB+34424
 	.quad .LfontB+3328,.LfontB+2184,.LfontB+11336,.LfontB+1560,.LfontB+1924,.LfontB+2444,.LfontB+19240,.LfontB+936
 	.quad .LfontB+1144,.LfontB+3120,.LfontB+8580,.LfontB+11544,.LfontB+11492,.LfontB+19916,.LfontB+3172,.LfontB+19864
 	.quad .LfontB+832,.LfontB+10088,.LfontB+15132,.LfontB+20176,.LfontB+2340,.LfontB+9828,.LfontB+3068,.LfontB+14976
@@ -2863,10 +2863,10 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_24E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+19032,.LfontB+3328,.LfontB+39936,.LfontB+3328,.LfontB+35308,.LfontB+35412,.LfontB+3224,.LfontB+39988
-	.quad .LfontB+3328,.LfontB+40092,.LfontB+22464,.LfontB+40144,.LfontB+20800,.LfontB+20904,.LfontB+21216,.LfontB+20488
-	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35360,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
-	.quad .LfontB+3328,.LfontB+3276,.LfontB+22516,.LfontB+40300,.LfontB+20852,.LfontB+20956,.LfontB+21268,.LfontB+21424
+	.quad .LfontB+19032,.LfontB+3328,.LfontB+34840,.LfontB+3328,.LfontB+34892,.LfontB+34944,.LfontB+3224,.LfontB+34996
+	.quad .LfontB+3328,.LfontB+35048,.LfontB+22464,.LfontB+35100,.LfontB+20800,.LfontB+20904,.LfontB+21216,.LfontB+20488
+	.quad .LfontB+3328,.LfontB+34580,.LfontB+34632,.LfontB+35152,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
+	.quad .LfontB+3328,.LfontB+3276,.LfontB+22516,.LfontB+35204,.LfontB+20852,.LfontB+20956,.LfontB+21268,.LfontB+21424
 	.quad .LfontB+3328,.LfontB+22880,.LfontB+22932,.LfontB+21008,.LfontB+1924,.LfontB+21112,.LfontB+19240,.LfontB+936
 	.quad .LfontB+1144,.LfontB+3120,.LfontB+21632,.LfontB+11544,.LfontB+11492,.LfontB+19916,.LfontB+3172,.LfontB+21684
 	.quad .LfontB+832,.LfontB+10088,.LfontB+22828,.LfontB+20332,.LfontB+2340,.LfontB+9828,.LfontB+3068,.LfontB+14976
@@ -2898,13 +2898,13 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_25E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+25896,.LfontB+26000,.LfontB+39936,.LfontB+25948,.LfontB+35308,.LfontB+35412,.LfontB+3224,.LfontB+39988
-	.quad .LfontB+19032,.LfontB+40092,.LfontB+26156,.LfontB+40144,.LfontB+26260,.LfontB+26468,.LfontB+26364,.LfontB+26572
-	.quad .LfontB+25844,.LfontB+34580,.LfontB+34632,.LfontB+35360,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
-	.quad .LfontB+3328,.LfontB+3276,.LfontB+26104,.LfontB+40300,.LfontB+26208,.LfontB+26416,.LfontB+26312,.LfontB+26520
-	.quad .LfontB+3328,.LfontB+25688,.LfontB+25740,.LfontB+26052,.LfontB+1924,.LfontB+40404,.LfontB+19240,.LfontB+936
+	.quad .LfontB+25896,.LfontB+26000,.LfontB+34840,.LfontB+25948,.LfontB+34892,.LfontB+34944,.LfontB+3224,.LfontB+34996
+	.quad .LfontB+19032,.LfontB+35048,.LfontB+26156,.LfontB+35100,.LfontB+26260,.LfontB+26468,.LfontB+26364,.LfontB+26572
+	.quad .LfontB+25844,.LfontB+34580,.LfontB+34632,.LfontB+35152,.LfontB+3016,.LfontB+14924,.LfontB+3900,.LfontB+34684
+	.quad .LfontB+3328,.LfontB+3276,.LfontB+26104,.LfontB+35204,.LfontB+26208,.LfontB+26416,.LfontB+26312,.LfontB+26520
+	.quad .LfontB+3328,.LfontB+25688,.LfontB+25740,.LfontB+26052,.LfontB+1924,.LfontB+40300,.LfontB+19240,.LfontB+936
 	.quad .LfontB+18928,.LfontB+3120,.LfontB+25532,.LfontB+11544,.LfontB+11492,.LfontB+19916,.LfontB+3172,.LfontB+19188
-	.quad .LfontB+832,.LfontB+10088,.LfontB+5304,.LfontB+6604,.LfontB+40456,.LfontB+9828,.LfontB+3068,.LfontB+14976
+	.quad .LfontB+832,.LfontB+10088,.LfontB+5304,.LfontB+6604,.LfontB+40352,.LfontB+9828,.LfontB+3068,.LfontB+14976
 	.quad .LfontB+8892,.LfontB+25792,.LfontB+25584,.LfontB+11596,.LfontB+6656,.LfontB+5824,.LfontB+7124,.LfontB+25636
 	.quad .LfontB+4888,.LfontB+23192,.LfontB+4940,.LfontB+23244,.LfontB+23296,.LfontB+5096,.LfontB+23348,.LfontB+23400
 	.quad .LfontB+23452,.LfontB+23504,.LfontB+5408,.LfontB+23556,.LfontB+5512,.LfontB+5252,.LfontB+5616,.LfontB+23608
@@ -3529,8 +3529,8 @@ _ZN3com7veskora6ambrel21fontBData_CodePage_46E:
 	.quad .LfontB+6552,.LfontB+6604,.LfontB+6656,.LfontB+6708,.LfontB+6760,.LfontB+6812,.LfontB+6864,.LfontB+6916
 	.quad .LfontB+6968,.LfontB+7020,.LfontB+7072,.LfontB+7124,.LfontB+7176,.LfontB+7228,.LfontB+7280,.LfontB+7332
 	.quad .LfontB+7384,.LfontB+7436,.LfontB+7488,.LfontB+572,.LfontB+624,.LfontB+676,.LfontB+728,.LfontB+3328
-	.quad .LfontB+11232,.LfontB+1456,.LfontB+988,.LfontB+9620,.LfontB+1352,.LfontB+780,.LfontB+1872,.LfontB+884
-	.quad .LfontB+8996,.LfontB+8892,.LfontB+1092,.LfontB+9048,.LfontB+9152,.LfontB+2080,.LfontB+1196,.LfontB+1716
+	.quad .LfontB+12688,.LfontB+11804,.LfontB+13832,.LfontB+12428,.LfontB+12480,.LfontB+13780,.LfontB+12636,.LfontB+11856
+	.quad .LfontB+12584,.LfontB+12532,.LfontB+12740,.LfontB+13884,.LfontB+9152,.LfontB+2080,.LfontB+1196,.LfontB+1716
 	.quad .LfontB+1976,.LfontB+1768,.LfontB+1612,.LfontB+9256,.LfontB+1404,.LfontB+2028,.LfontB+9360,.LfontB+1040
 	.quad .LfontB+11284,.LfontB+1248,.LfontB+1300,.LfontB+11336,.LfontB+1560,.LfontB+2444,.LfontB+2132,.LfontB+11388
 	.quad .LfontB+2496,.LfontB+2548,.LfontB+2600,.LfontB+2652,.LfontB+2392,.LfontB+2236,.LfontB+8580,.LfontB+8632
