@@ -16,6 +16,7 @@ namespace {
 // Dots and rows a single-byte glyph record holds: 24 rows of 2 bytes.
 const uint32_t sd_recordBitmapWidth = 16;
 const uint32_t sd_recordBitmapRows = 24;
+const uint32_t sd_recordRowBytes = 2;
 
 }  // namespace
 
@@ -152,6 +153,12 @@ void Character::measureSingleByte() {
         d_depth = d * d_attributes.d_heightMag;
         d_bitmapWidth = std::min(w, sd_recordBitmapWidth);
         d_bitmapRows = std::min(h + d, sd_recordBitmapRows);
+        if (d_bitmapWidth <= 8) {
+            for (uint32_t y = 0; y < d_bitmapRows; ++y) {
+                d_narrowBitmap[y] = d_characterBitmapData[sd_recordRowBytes * y];
+            }
+            d_characterBitmapData = d_narrowBitmap;
+        }
     }
     d_charWidth = w;
     d_charHeight = h;

@@ -78,6 +78,9 @@ private:
     // at most 16 x 24 dots whatever its header says.
     uint32_t d_bitmapWidth;
     uint32_t d_bitmapRows;
+    // The left bytes of the rows of a record 8 dots wide or less: such a
+    // glyph is drawn at one byte a row, while the record holds two.
+    uint8_t d_narrowBitmap[24];
 };
 
 }  // namespace ambrel
