@@ -39,29 +39,35 @@ void VeskLineModeEmulator::initialize() {
 AutoRefCounted<IDravikVector> VeskLineModeEmulator::produceDraviks(
     AutoRefCounted<tolvane::IBinaryDataBlock> data) {
     AutoRefCounted<IDravikVector> actions = sd_dravikFactory->createDravikVector();
-    d_parser->insertPreparatoryDraviks(actions);
     const uint32_t total = !data ? 0 : data->getTotalLength();
     uint32_t index = 0;
-    while (index < total) {
+    do {
+        // Right after an initialise the preparatory actions come before
+        // whatever the next command produces.
+        d_parser->insertPreparatoryDraviks(actions);
+        if (index >= total) break;
         uint32_t consumed = 0;
         AutoRefCounted<ICommand> command = d_parser->produceCommand(data, index, &consumed);
-        if (!!command) {
-            const ICommand::CommandState state = command->getCommandState();
-            if (state == ICommand::completedState) {
-                command->executeCommand(d_pageController, actions);
-            } else if (state == ICommand::abortedState) {
-                command->reset();
-            }
-        }
         index += consumed;
         if (!command) break;  // the block is used up
-    }
-    if (holdsHardwareReset(actions)) initialize();
+        const ICommand::CommandState state = command->getCommandState();
+        if (state == ICommand::completedState) {
+            const size_t before = actions->getSize();
+            command->executeCommand(d_pageController, actions);
+            // The interpreter starts again at once after a hardware reset
+            // request, so that what follows it prints whatever the block
+            // boundaries are.
+            if (holdsHardwareReset(actions, before)) initialize();
+        } else if (state == ICommand::abortedState) {
+            command->reset();
+        }
+    } while (index < total);
     return actions;
 }
 
-bool VeskLineModeEmulator::holdsHardwareReset(const AutoRefCounted<IDravikVector>& actions) {
-    for (size_t i = actions->getSize(); i > 0; --i) {
+bool VeskLineModeEmulator::holdsHardwareReset(const AutoRefCounted<IDravikVector>& actions,
+                                              size_t from) {
+    for (size_t i = actions->getSize(); i > from; --i) {
         AutoRefCounted<IDravik> action = actions->getAt(i - 1);
         if (!action || action->getType() != IDravik::deviceActionType) continue;
         AutoRefCounted<IGenericDeviceAction> device =

@@ -1,8 +1,9 @@
 // The line-mode source emulator: interprets each input block with its parser
 // and executes the commands on its page controller, answering the device
 // actions of the block. The parser and the page state (pending print line,
-// position, attributes) persist from block to block. After a block whose
-// actions hold a hardware reset request, both are initialised again.
+// position, attributes) persist from block to block. Both are initialised
+// again right after a command whose actions hold a hardware reset request;
+// the rest of the block is interpreted in that fresh state.
 #ifndef AMBREL_VESKLINEMODEEMULATOR_H
 #define AMBREL_VESKLINEMODEEMULATOR_H
 
@@ -41,7 +42,9 @@ private:
     VeskLineModeEmulator(const VeskLineModeEmulator&);
     VeskLineModeEmulator& operator=(const VeskLineModeEmulator&);
 
-    static bool holdsHardwareReset(const AutoRefCounted<dravik::IDravikVector>& actions);
+    // Whether the actions from index from on hold a hardware reset request.
+    static bool holdsHardwareReset(const AutoRefCounted<dravik::IDravikVector>& actions,
+                                   size_t from);
 
     static const dravik::IDravikFactory* sd_dravikFactory;
 

@@ -223,7 +223,7 @@ TEST(Cmds12EmulatorTest, SplitCommandsActInTheBlockThatCompletesThem) {
     }
 }
 
-TEST(Cmds12EmulatorTest, HardwareResetReinitialisesAfterTheBlock) {
+TEST(Cmds12EmulatorTest, HardwareResetReinitialisesAtOnce) {
     // The next block begins with the preparatory actions again.
     Line reset = started();
     EXPECT_EQ(Actions{"device hardware reset"}, reset.feed("\x1B?@\x0A" + bytes("\x00", 1)));
@@ -234,13 +234,16 @@ TEST(Cmds12EmulatorTest, HardwareResetReinitialisesAfterTheBlock) {
     testPrint.feed("\x1B?\x0A" + bytes("\x00", 1));
     EXPECT_TRUE(testPrint.feed("").empty());
 
-    // Commands after the request in the same block still act; an escape
-    // sequence left open at the block end is dropped by the re-initialise.
+    // Commands after the request in the same block act in the fresh state,
+    // after the preparatory actions; an escape sequence left open at the
+    // block end goes on in the next block.
     Line open = started();
-    EXPECT_EQ((Actions{"device hardware reset", "head density 130"}),
-              open.feed("\x1B?@\x0A" + bytes("\x00", 1) + "\x1B\x1E" "d0\x1B"));
-    EXPECT_EQ(kDefaultPreparatory, open.feed("d1"));  // printable bytes, no cut
-    EXPECT_EQ(started().feed("d1\n"), open.feed("\n"));
+    Actions expected = {"device hardware reset"};
+    expected.insert(expected.end(), kDefaultPreparatory.begin(), kDefaultPreparatory.end());
+    expected.push_back("head density 130");
+    EXPECT_EQ(expected, open.feed("\x1B?@\x0A" + bytes("\x00", 1) + "\x1B\x1E" "d0\x1B"));
+    EXPECT_EQ(Actions{"cut 50"}, open.feed("d1"));
+    EXPECT_EQ(Actions{"feed 1 32"}, open.feed("\n"));
 }
 
 TEST(Cmds12EmulatorTest, SavedSwitchesTakeEffectInTheNextBlock) {
