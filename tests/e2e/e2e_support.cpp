@@ -1,6 +1,11 @@
 #include "e2e_support.h"
 
+#include "PageRenderer.h"
 #include "RasterStreamReader.h"
+
+#include <veskora/configuration/IConfigurationSetFactory.h>
+#include <veskora/hurvel/HurvelExports.h>
+#include <veskora/tolvane/TolvaneExports.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +17,10 @@
 #include <iterator>
 #include <sstream>
 
+using com::veskora::AutoRefCounted;
+using com::veskora::configuration::IConfigurationSet;
+using com::veskora::preview::Page;
+using com::veskora::preview::PageRenderer;
 using com::veskora::preview::RasterCommand;
 using com::veskora::preview::RasterStreamReader;
 using com::veskora::preview::StreamError;
@@ -107,6 +116,72 @@ std::string withoutPreambles(const std::string& stream) {
         kept.append(stream, commands[i].offset, commands[i].length);
     }
     return kept;
+}
+
+std::vector<std::string> pieces(const std::string& bytes, const std::vector<size_t>& cuts) {
+    std::vector<std::string> result;
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        result.push_back(bytes.substr(from, cut - from));
+        from = cut;
+    }
+    result.push_back(bytes.substr(from));
+    return result;
+}
+
+std::string emulatePieces(const std::vector<std::string>& parts, const std::string& config) {
+    void* emulator = Tolvane_create();
+    std::string stream;
+    if (!Tolvane_initializeFromFile(emulator, config.c_str(), VESKORA_PLUGIN_DIR)) {
+        ADD_FAILURE() << "the configuration " << config << " does not initialise";
+        Tolvane_release(emulator);
+        return stream;
+    }
+    for (const std::string& part : parts) {
+        void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(
+                                                     part.data()), uint32_t(part.size()));
+        if (!result) continue;
+        for (size_t i = 0; i < HurvelVector_getSize(result); ++i) {
+            void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
+            if (!data) continue;
+            void* block = TargetOutputData_getBinaryDataBlock(data);
+            for (uint32_t s = 0; s < BinaryDataBlock_getNumDataBuffers(block); ++s) {
+                uint32_t length = 0;
+                const unsigned char* bytes = BinaryDataBlock_getDataBuffer(block, s, &length);
+                stream.append(reinterpret_cast<const char*>(bytes), length);
+            }
+            BinaryDataBlock_release(block);
+            TargetOutputData_release(data);
+        }
+        HurvelVector_release(result);
+    }
+    Tolvane_release(emulator);
+    return stream;
+}
+
+std::vector<Page> pages(const std::string& stream) {
+    std::vector<RasterCommand> commands;
+    StreamError error = {0, 0, 0};
+    if (!RasterStreamReader::read(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(),
+                                  commands, error)) {
+        ADD_FAILURE() << error.describe();
+        return std::vector<Page>();
+    }
+    return PageRenderer::render(commands);
+}
+
+std::string configurationWith(const std::string& name, const ConfigurationChange& change) {
+    const std::string path = scratchPath(name + ".xml");
+    AutoRefCounted<IConfigurationSet> set =
+        getConfigurationSetFactory()->createConfigurationSet("XMLConfigurationSet");
+    try {
+        set->load(VESKORA_DEFAULT_CONFIG);
+        change(set);
+        set->save(path);
+    } catch (IConfigurationSet::ConfigurationSetException e) {
+        ADD_FAILURE() << "cannot write " << path << ": error " << e;
+    }
+    return path;
 }
 
 }  // namespace e2e

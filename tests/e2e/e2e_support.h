@@ -3,6 +3,12 @@
 #ifndef VESKORA_E2E_SUPPORT_H
 #define VESKORA_E2E_SUPPORT_H
 
+#include <veskora/IRefCounted.h>
+#include <veskora/configuration/IConfigurationSet.h>
+
+#include "Page.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,25 @@ int preview(const std::string& stream, const std::string& prefix);
 // The stream's bytes without the preamble that opens the output of every
 // emulate call; empty, with a test failure, when the stream does not read.
 std::string withoutPreambles(const std::string& stream);
+
+// The bytes cut at the given offsets (in order) into one string per call.
+std::vector<std::string> pieces(const std::string& bytes, const std::vector<size_t>& cuts);
+
+// The stream of one emulator, through the exported functions, over the
+// pieces given one call each.
+std::string emulatePieces(const std::vector<std::string>& parts,
+                          const std::string& config = VESKORA_DEFAULT_CONFIG);
+
+// The pages the preview prints from a stream; none, with a test failure,
+// when the stream does not read.
+std::vector<com::veskora::preview::Page> pages(const std::string& stream);
+
+// A configuration file in this test's directory: the default configuration
+// with change applied.
+typedef std::function<void(const com::veskora::AutoRefCounted<
+                           com::veskora::configuration::IConfigurationSet>&)>
+    ConfigurationChange;
+std::string configurationWith(const std::string& name, const ConfigurationChange& change);
 
 }  // namespace e2e
 
