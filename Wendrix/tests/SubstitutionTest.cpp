@@ -1,0 +1,229 @@
+// Matching whole commands against the keys and substituting them, within a
+// block and across blocks, with the line-mode plug-in's own parser finding
+// the command boundaries.
+#include "PreprocessorHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using wendrix_test::PreprocessorHarness;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<void(PreprocessorHarness&)> configure;
+    std::vector<std::string> blocks;
+    std::vector<std::string> outputs;  // one per block
+};
+
+const std::string ESC = "\x1b";
+
+std::vector<Case> cases() {
+    return {
+        {"initialise gets a line feed",
+         [](PreprocessorHarness& h) { h.key(0, "\\1B\\40", "\\1B\\40\\0A"); },
+         {"A" + ESC + "@B" + ESC + "@"},
+         {"A" + ESC + "@\nB" + ESC + "@\n"}},
+        {"the inserted bytes are not examined again",
+         [](PreprocessorHarness& h) { h.key(0, "\\0A", "\\0A\\0A"); },
+         {"\n\n"},
+         {"\n\n\n\n"}},
+        {"a key over two commands in two blocks",
+         [](PreprocessorHarness& h) { h.key(0, "\\1BE\\01\\1B-\\01", "Z"); },
+         {"ab" + ESC + "E\x01", ESC + "-\x01" "cd"},
+         {"ab", "Zcd"}},
+        {"a partial match that fails goes out in the next block",
+         [](PreprocessorHarness& h) { h.key(0, "\\1BE\\01\\1B-\\01", "Z"); },
+         {"ab" + ESC + "E\x01", "cd"},
+         {"ab", ESC + "E\x01" "cd"}},
+        {"a mismatch resets the key",
+         [](PreprocessorHarness& h) { h.key(0, "\\0A\\0A", "<>"); },
+         {"\nx\n\n"},
+         {"\nx<>"}},
+        {"a reset command is not tried as a new start",
+         [](PreprocessorHarness& h) { h.key(0, "AB", "Z"); },
+         {"AAB", "xAB"},
+         {"AAB", "xZ"}},
+        {"a search is a run of whole commands",
+         [](PreprocessorHarness& h) { h.key(0, "d\\02", "Z"); },
+         {ESC + "d\x02"},
+         {ESC + "d\x02"}},
+        {"with safety checking off any run of bytes matches",
+         [](PreprocessorHarness& h) {
+             h.key(0, "d\\02", "Z");
+             h.flag("Wendrix/Disable Safety Checking", true);
+         },
+         {ESC + "d\x02", ESC + "d", "\x02!"},
+         {ESC + "Z", ESC, "Z!"}},
+        {"a block ending inside a command",
+         [](PreprocessorHarness& h) { h.key(0, "\\1Bd\\01", "CUT"); },
+         {"x" + ESC + "d", "\x01y", "x" + ESC, "d\x02y"},
+         {"x", "CUTy", "x", ESC + "d\x02y"}},
+        {"a call without new bytes keeps the unfinished command",
+         [](PreprocessorHarness& h) { h.key(0, "\\1Bd\\01", "C"); },
+         {"x" + ESC + "d", "", "", "\x01"},
+         {"x", "", "", "C"}},
+        {"keys in list order: the first match wins",
+         [](PreprocessorHarness& h) {
+             h.key(0, "A", "1");
+             h.key(1, "A", "2");
+         },
+         {"xAy"},
+         {"x1y"}},
+        {"reverse process keys: the last key first",
+         [](PreprocessorHarness& h) {
+             h.key(0, "A", "1");
+             h.key(1, "A", "2");
+             h.flag("Wendrix/Reverse Process Keys", true);
+         },
+         {"xAy"},
+         {"x2y"}},
+        {"header only: the whole command is replaced",
+         [](PreprocessorHarness& h) {
+             h.key(0, "\\1Bd", "<cut>");
+             h.flag("Wendrix/Key0/Match Header Only", true);
+         },
+         {"a" + ESC + "d\x05" "b"},
+         {"a<cut>b"}},
+        {"header only substitution keeps the rest of the command",
+         [](PreprocessorHarness& h) {
+             h.key(0, "\\1Bd", "\\1Bi");
+             h.flag("Wendrix/Key0/Match Header Only", true);
+             h.flag("Wendrix/Key0/Substitute Header Only", true);
+         },
+         {"a" + ESC + "d\x05" "b"},
+         {"a" + ESC + "i\x05" "b"}},
+        {"without header only a longer command does not match",
+         [](PreprocessorHarness& h) { h.key(0, "\\1Bd", "<cut>"); },
+         {"a" + ESC + "d\x05" "b"},
+         {"a" + ESC + "d\x05" "b"}},
+        {"trim and suffix",
+         [](PreprocessorHarness& h) {
+             h.key(0, "AB", "XYZ");
+             h.number("Wendrix/Key0/Trim Final Bytes", 1);
+             h.text("Wendrix/Key0/Substitute Suffix", "!");
+         },
+         {"qABr"},
+         {"qXY!r"}},
+        {"a trim longer than the replaced stretch stops at its start",
+         [](PreprocessorHarness& h) {
+             h.key(0, "AB", "XYZ");
+             h.number("Wendrix/Key0/Trim Final Bytes", 40);
+             h.text("Wendrix/Key0/Substitute Suffix", "!");
+         },
+         {"qABr"},
+         {"q!r"}},
+        {"without a substitute only the trim and suffix show",
+         [](PreprocessorHarness& h) {
+             h.key(0, "\\0A");
+             h.text("Wendrix/Key0/Substitute Suffix", "\\0D");
+         },
+         {"a\nb"},
+         {"a\n\rb"}},
+    };
+}
+
+TEST(SubstitutionTest, Examples) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        PreprocessorHarness h;
+        c.configure(h);
+        h.start();
+        ASSERT_EQ(c.blocks.size(), c.outputs.size());
+        for (size_t i = 0; i < c.blocks.size(); ++i) {
+            EXPECT_EQ(c.outputs[i], h.feed(c.blocks[i])) << "block " << i;
+        }
+    }
+}
+
+TEST(SubstitutionTest, EveryCutOfTheInputGivesTheSameBytes) {
+    const std::string input = "ab" + ESC + "E\x01" + ESC + "-\x01" "cd" + ESC + "d\x01" +
+                              "\n\n" + ESC + "@" + ESC + "\x1d" "a\x01" "end";
+    PreprocessorHarness whole;
+    whole.key(0, "\\1BE\\01\\1B-\\01", "Z");
+    whole.key(1, "\\0A\\0A", "\\0A");
+    whole.key(2, "\\1B\\40", "\\1B\\40\\0A");
+    whole.start();
+    const std::string expected = whole.feed(input);
+    EXPECT_EQ("abZcd" + ESC + "d\x01\n" + ESC + "@\n" + ESC + "\x1d" "a\x01" "end", expected);
+    for (size_t cut = 1; cut < input.size(); ++cut) {
+        PreprocessorHarness h;
+        h.key(0, "\\1BE\\01\\1B-\\01", "Z");
+        h.key(1, "\\0A\\0A", "\\0A");
+        h.key(2, "\\1B\\40", "\\1B\\40\\0A");
+        h.start();
+        std::string out = h.feed(input.substr(0, cut));
+        out += h.feed(input.substr(cut));
+        EXPECT_EQ(expected, out) << "cut at " << cut;
+    }
+    PreprocessorHarness bytes;
+    bytes.key(0, "\\1BE\\01\\1B-\\01", "Z");
+    bytes.key(1, "\\0A\\0A", "\\0A");
+    bytes.key(2, "\\1B\\40", "\\1B\\40\\0A");
+    bytes.start();
+    std::string out;
+    for (char c : input) out += bytes.feed(std::string(1, c));
+    EXPECT_EQ(expected, out);
+}
+
+TEST(SubstitutionTest, WithoutKeysBlocksPassUnchanged) {
+    PreprocessorHarness h;
+    h.start();
+    EXPECT_EQ("x" + ESC + "d", h.feed("x" + ESC + "d"));
+    EXPECT_FALSE(h.tempHas("Zanlow/printSpooler"));
+}
+
+TEST(SubstitutionTest, HeldBytesPassOnWhenTheKeysAreGone) {
+    PreprocessorHarness h;
+    h.key(0, "AB", "Z");
+    h.start();
+    EXPECT_EQ("x", h.feed("xA"));
+    h.systemSet()->removeSetting("Wendrix/Key0/Key Type");
+    h.reconfigure();
+    EXPECT_EQ("AB", h.feed("B"));
+}
+
+TEST(SubstitutionTest, InitializeDropsHeldBytesAndPartialMatches) {
+    PreprocessorHarness h;
+    h.key(0, "AB", "Z");
+    h.start();
+    EXPECT_EQ("x", h.feed("xA"));
+    h.preprocessor().initialize();
+    EXPECT_EQ("B", h.feed("B"));
+    EXPECT_EQ("Z", h.feed("AB"));
+}
+
+TEST(SubstitutionTest, PageEndMarkerSetsPrintSpoolerForItsBlock) {
+    const struct {
+        std::string block;
+        bool marker;
+    } cases[] = {
+        {"ab" + ESC + "\x1fp\x02" "cd", true},
+        {ESC + std::string("\x1fp\x00", 3), true},
+        {"x" + ESC + "\x1fp\x01", true},
+        {ESC + "\x1fp\x03", false},
+        {"plain", false},
+        {ESC + ESC + "\x1fp\x02", true},
+        {ESC + "\x1f" "p", false},
+    };
+    PreprocessorHarness h;
+    h.key(0, "Q");
+    h.start();
+    for (const auto& c : cases) {
+        h.feed(c.block);
+        EXPECT_EQ(c.marker, h.tempFlag("Zanlow/printSpooler", !c.marker)) << c.block.size();
+    }
+    // A marker whose first bytes were held back from the previous block.
+    PreprocessorHarness split;
+    split.key(0, "\\1B\\1Fp\\02", "\\1B\\1Fp\\02");
+    split.start();
+    EXPECT_EQ("a", split.feed("a" + ESC + "\x1f"));
+    EXPECT_FALSE(split.tempFlag("Zanlow/printSpooler", true));
+    EXPECT_EQ(ESC + "\x1fp\x02", split.feed("p\x02"));
+    EXPECT_TRUE(split.tempFlag("Zanlow/printSpooler", false));
+}
+
+}  // namespace
