@@ -27,6 +27,7 @@
 #include "PaperFeed.h"
 #include "PeripheralDrive.h"
 #include "PrintableWidth.h"
+#include "QRCode.h"
 #include "Rotation.h"
 #include "Status.h"
 
@@ -59,7 +60,7 @@ VeskLineModeParser::VeskLineModeParser()
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
     adopt(d_pdf417Command, 0);
-    adopt(d_qrCodeCommand, 0);
+    adopt(d_qrCodeCommand, new QRCode);
     adopt(d_bitImageCommand, new BitImage);
     adopt(d_logoCommand, 0);
     adopt(d_paperFeedCommand, new PaperFeed);
@@ -644,9 +645,11 @@ void VeskLineModeParser::scan_ESC_GS_x_S_Commands(const AutoRefCounted<IBinaryDa
 void VeskLineModeParser::scan_ESC_GS_y_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                                 uint32_t idx) {
     switch (data->getByte(idx)) {
-        case 'P':  // QRCode {'P'}
-            unknown();
+        case 'P': {
+            QRCode::InitializeData record = {'P', 0};
+            start(d_qrCodeCommand, record);
             break;
+        }
         case 'S':
             enter(esc_gs_y_s);
             break;
@@ -663,7 +666,8 @@ void VeskLineModeParser::scan_ESC_GS_y_s_Commands(const AutoRefCounted<IBinaryDa
                                                   uint32_t idx) {
     const uint8_t byte = data->getByte(idx);
     if (byte >= '0' && byte <= '2') {
-        unknown();  // QRCode {'S', byte}
+        QRCode::InitializeData record = {'S', byte};
+        start(d_qrCodeCommand, record);
     } else {
         skip(0);
     }
@@ -673,7 +677,8 @@ void VeskLineModeParser::scan_ESC_GS_y_D_Commands(const AutoRefCounted<IBinaryDa
                                                   uint32_t idx) {
     const uint8_t byte = data->getByte(idx);
     if (byte == '1' || byte == '2') {
-        unknown();  // QRCode {'D', byte}
+        QRCode::InitializeData record = {'D', byte};
+        start(d_qrCodeCommand, record);
     } else {
         skip(0);
     }

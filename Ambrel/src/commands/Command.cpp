@@ -163,6 +163,12 @@ void Command::setHeader(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
     d_headerLength = 4;
 }
 
+void Command::setHeader(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4) {
+    setHeader(b0, b1, b2, b3);
+    d_header[4] = b4;
+    d_headerLength = 5;
+}
+
 void Command::setCommandType(CommandType type) { d_commandType = type; }
 
 void Command::expectParameters(uint32_t count) {

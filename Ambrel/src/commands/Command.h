@@ -83,6 +83,7 @@ protected:
     void setHeader(uint8_t b0, uint8_t b1);
     void setHeader(uint8_t b0, uint8_t b1, uint8_t b2);
     void setHeader(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
+    void setHeader(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4);
     void setCommandType(CommandType type);
 
     // Wants count parameter bytes (initializedState), or completes at once for 0.
@@ -124,7 +125,7 @@ private:
     // Keeps choice in value, or refuses when it is -1.
     bool keepChoice(int32_t choice, uint8_t* value);
 
-    uint8_t d_header[4];
+    uint8_t d_header[5];
     uint32_t d_headerLength;
     CommandType d_commandType;
     bool d_abortedIsUnstarted;
