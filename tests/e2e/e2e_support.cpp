@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -97,6 +98,51 @@ int emulate(const std::vector<std::string>& inputs, const std::string& output, b
 
 int preview(const std::string& stream, const std::string& prefix) {
     return run(quote(E2E_PREVIEW) + " -o " + quote(prefix) + " " + quote(stream) + " >/dev/null");
+}
+
+int capture(const std::string& command, std::string& output) {
+    output.clear();
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (status == -1 || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::vector<Reading> zxingRead(const std::string& png, const std::string& format) {
+    std::string report;
+    const int status = capture("ZXingReader -format " + quote(format) + " " + quote(png), report);
+    // The reader answers 0 also when it finds nothing; a missing program
+    // answers 127 through the shell.
+    EXPECT_EQ(0, status) << "ZXingReader did not run (scripts/setup installs it)";
+    std::vector<Reading> readings;
+    std::istringstream lines(report);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string label;
+        fields >> label;
+        if (label == "Bytes:") {
+            readings.push_back(Reading());
+            unsigned value;
+            while (fields >> std::hex >> value) readings.back().bytes += static_cast<char>(value);
+        } else if (label == "EC" && !readings.empty()) {
+            std::string word;
+            fields >> word >> readings.back().level;  // "Level:" and the level
+        }
+    }
+    return readings;
+}
+
+std::string zbarRead(const std::string& png) {
+    std::string bytes;
+    const int status = capture("zbarimg -q --raw -Sbinary " + quote(png), bytes);
+    // 0: symbols found, 4: none found.
+    EXPECT_TRUE(status == 0 || status == 4) << "zbarimg did not run (scripts/setup installs it)";
+    return bytes;
 }
 
 std::string withoutPreambles(const std::string& stream) {

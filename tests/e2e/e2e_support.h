@@ -30,6 +30,26 @@ int emulate(const std::vector<std::string>& inputs, const std::string& output,
 // Runs the preview on a stream, writing prefix-1.png, ...; its exit status.
 int preview(const std::string& stream, const std::string& prefix);
 
+// Runs a shell command, collecting its standard output (its standard error
+// is dropped); its exit status, -1 when it did not run.
+int capture(const std::string& command, std::string& output);
+
+// One symbol that ZXingReader found: its bytes and its error-correction
+// level as the reader names it ("L", "M", ...; empty when it names none).
+struct Reading {
+    std::string bytes;
+    std::string level;
+};
+
+// The symbols of a format (a ZXingReader format name such as "QRCode") that
+// ZXingReader finds in a picture; a test failure when the reader cannot run.
+std::vector<Reading> zxingRead(const std::string& png, const std::string& format);
+
+// The bytes of the symbols that zbarimg finds in a picture, read in binary
+// mode (the bytes of several symbols run together); a test failure when the
+// reader cannot run.
+std::string zbarRead(const std::string& png);
+
 // The stream's bytes without the preamble that opens the output of every
 // emulate call; empty, with a test failure, when the stream does not read.
 std::string withoutPreambles(const std::string& stream);
