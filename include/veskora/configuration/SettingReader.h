@@ -50,6 +50,15 @@ public:
         });
     }
 
+    static bool readFloat(const AutoRefCounted<IConfigurationSet>& config, const std::string& key,
+                          float* value) {
+        if (!value) return false;
+        return readTyped(config, key, ISetting::floatType, [value](const ISetting& setting) {
+            setting.getValue(value);
+            return true;
+        });
+    }
+
     // Copies the binary value into out when it is exactly length bytes long.
     static bool readBinary(const AutoRefCounted<IConfigurationSet>& config,
                            const std::string& key, uint8_t* out, size_t length) {

@@ -1,0 +1,174 @@
+#include "RasterCopy.h"
+
+#include <veskora/dravik/IRasterWindow.h>
+#include <veskora/tolvane/IBinaryDataBuffer.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace com {
+namespace veskora {
+namespace dravikfilter {
+
+using dravik::IGenericRaster;
+using dravik::IRasterWindow;
+using tolvane::IBinaryDataBuffer;
+
+namespace {
+
+// The rows of one colour plane of a raster, read in place when its buffer
+// has the expected layout.
+class PlaneRows {
+public:
+    PlaneRows(const AutoRefCounted<IGenericRaster>& raster, IRasterWindow::ColorPlaneKey plane,
+              uint32_t before, uint32_t after)
+        : d_first(0), d_step(0) {
+        const uint64_t height = raster->getHeight();
+        const uint64_t line = uint64_t(before) + (uint64_t(raster->getWidth()) + 7) / 8 + after;
+        try {
+            if (raster->getColorPlanes() == 3) {
+                AutoRefCounted<const IBinaryDataBuffer> both = raster->getInterleavedRasterData();
+                if (!!both && both->getLength() == 2 * line * height) {
+                    take(both, before + (plane == IRasterWindow::alternateColorPlaneKey ? line : 0),
+                         2 * line);
+                    return;
+                }
+            }
+        } catch (IGenericRaster::GenericRasterException) {
+            // no interleaved buffer: the planes are blocks
+        }
+        try {
+            AutoRefCounted<const IBinaryDataBuffer> block =
+                plane == IRasterWindow::blackColorPlaneKey ? raster->getBlackRasterData()
+                                                           : raster->getAlternateRasterData();
+            if (!!block && block->getLength() == line * height) take(block, before, line);
+        } catch (IGenericRaster::GenericRasterException) {
+            // no such buffer: read through a window
+        }
+    }
+
+    bool inPlace() const { return d_first != 0; }
+    const unsigned char* row(uint32_t y) const { return d_first + size_t(y) * d_step; }
+
+private:
+    void take(const AutoRefCounted<const IBinaryDataBuffer>& buffer, uint64_t offset,
+              uint64_t step) {
+        uint32_t length = 0;
+        const unsigned char* bytes = buffer->getLockedBuffer(&length);
+        if (!bytes) return;
+        d_buffer = buffer;
+        d_first = bytes + offset;
+        d_step = size_t(step);
+    }
+
+    AutoRefCounted<const IBinaryDataBuffer> d_buffer;
+    const unsigned char* d_first;
+    size_t d_step;
+};
+
+inline uint64_t reverseBits(uint64_t word) {
+    word = ((word >> 1) & 0x5555555555555555ull) | ((word & 0x5555555555555555ull) << 1);
+    word = ((word >> 2) & 0x3333333333333333ull) | ((word & 0x3333333333333333ull) << 2);
+    word = ((word >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((word & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return __builtin_bswap64(word);
+}
+
+inline unsigned rowByte(const unsigned char* row, size_t bytes, int64_t index) {
+    return index >= 0 && uint64_t(index) < bytes ? row[index] : 0;
+}
+
+// Bits [first, first + 64) of a row of bytes bytes, the first in the top
+// bit; bits outside the row are 0.
+uint64_t bitWindow(const unsigned char* row, size_t bytes, int64_t first) {
+    const int64_t start = first >= 0 ? first / 8 : -((7 - first) / 8);
+    const unsigned shift = unsigned(first - start * 8);
+    uint64_t word = 0;
+    if (start >= 0 && uint64_t(start) + 8 <= bytes) {
+        std::memcpy(&word, row + start, 8);
+        word = __builtin_bswap64(word);
+    } else {
+        for (int64_t i = 0; i < 8; ++i) word = (word << 8) | rowByte(row, bytes, start + i);
+    }
+    if (shift != 0) word = (word << shift) | (rowByte(row, bytes, start + 8) >> (8 - shift));
+    return word;
+}
+
+bool hasPlane(uint32_t planes, IRasterWindow::ColorPlaneKey plane) { return (planes & plane) != 0; }
+
+const IRasterWindow::ColorPlaneKey sd_planes[2] = {IRasterWindow::blackColorPlaneKey,
+                                                   IRasterWindow::alternateColorPlaneKey};
+
+}  // namespace
+
+void RasterCopy::reverseRow(const unsigned char* row, uint32_t width, unsigned char* out) {
+    const size_t bytes = (size_t(width) + 7) / 8;
+    for (uint32_t bit = 0; bit < width; bit += 64) {
+        const uint64_t word =
+            __builtin_bswap64(reverseBits(bitWindow(row, bytes, int64_t(width) - 64 - bit)));
+        std::memcpy(out + bit / 8, &word, 8);
+    }
+}
+
+void RasterCopy::copyRows(AutoRefCounted<IGenericRaster> source,
+                          AutoRefCounted<IGenericRaster> target, uint32_t firstRow,
+                          uint32_t bytesBeforeScanLine, uint32_t bytesAfterScanLine) {
+    const uint32_t width = target->getWidth();
+    const uint32_t height = target->getHeight();
+    const uint32_t planes = target->getColorPlanes();
+    for (IRasterWindow::ColorPlaneKey plane : sd_planes) {
+        if (!hasPlane(planes, plane)) continue;
+        AutoRefCounted<IRasterWindow> to =
+            target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
+        const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
+        if (rows.inPlace() && uint64_t(firstRow) + height <= source->getHeight()) {
+            for (uint32_t y = 0; y < height; ++y) {
+                to->setPixelLine(0, y, rows.row(firstRow + y), width,
+                                 IRasterWindow::equalsPixelOp);
+            }
+            continue;
+        }
+        AutoRefCounted<const IRasterWindow> from =
+            source->getWindow(0, firstRow, width, height, IRasterWindow::normalRotation, plane);
+        for (uint32_t x = 0; x < width; ++x) {
+            for (uint32_t y = 0; y < height; ++y) {
+                to->setPixel(x, y, from->getPixel(x, y), IRasterWindow::equalsPixelOp);
+            }
+        }
+    }
+}
+
+void RasterCopy::turn(AutoRefCounted<IGenericRaster> source, AutoRefCounted<IGenericRaster> target,
+                      uint32_t bytesBeforeScanLine, uint32_t bytesAfterScanLine) {
+    const uint32_t width = target->getWidth();
+    const uint32_t height = target->getHeight();
+    const uint32_t planes = target->getColorPlanes();
+    for (IRasterWindow::ColorPlaneKey plane : sd_planes) {
+        if (!hasPlane(planes, plane)) continue;
+        const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
+        if (rows.inPlace() && source->getWidth() == width && source->getHeight() == height) {
+            AutoRefCounted<IRasterWindow> to =
+                target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
+            std::vector<unsigned char> reversed((size_t(width) + 63) / 64 * 8);
+            for (uint32_t y = 0; y < height; ++y) {
+                reverseRow(rows.row(y), width, reversed.data());
+                to->setPixelLine(0, height - 1 - y, reversed.data(), width,
+                                 IRasterWindow::equalsPixelOp);
+            }
+            continue;
+        }
+        AutoRefCounted<const IRasterWindow> from =
+            source->getWindow(0, 0, width, height, IRasterWindow::normalRotation, plane);
+        AutoRefCounted<IRasterWindow> to =
+            target->getCanvas(0, 0, width, height, IRasterWindow::invertedRotation, plane);
+        for (uint32_t x = 0; x < width; ++x) {
+            for (uint32_t y = 0; y < height; ++y) {
+                to->setPixel(x, y, from->getPixel(x, y), IRasterWindow::equalsPixelOp);
+            }
+        }
+    }
+}
+
+}  // namespace dravikfilter
+}  // namespace veskora
+}  // namespace com
