@@ -157,7 +157,17 @@ void PageController::applyPrinterDefaults() {
     a.d_upperline = false;
     a.d_inverted = false;
 
-    PDF417Attributes& p = d_pdf417Attributes;
+    d_pdf417Attributes = defaultPdf417Attributes();
+
+    d_numVerticalTabs = 0;
+    d_verticalPositionDots = 0;
+    d_pageLengthDots = sd_defaultPageLines * d_defaultLineSpacing;
+    if (d_colorMode == dotPrinterTwoColorMode) d_colorState = blackColorState;
+    d_inverted = false;
+}
+
+IPageController::PDF417Attributes PageController::defaultPdf417Attributes() {
+    PDF417Attributes p;
     std::memset(&p, 0, sizeof(p));
     p.d_dimType = USE_LIMITS;
     p.d_length = 0;
@@ -168,12 +178,7 @@ void PageController::applyPrinterDefaults() {
     p.d_row = 0;
     p.d_column = 0;
     p.d_truncate = false;
-
-    d_numVerticalTabs = 0;
-    d_verticalPositionDots = 0;
-    d_pageLengthDots = sd_defaultPageLines * d_defaultLineSpacing;
-    if (d_colorMode == dotPrinterTwoColorMode) d_colorState = blackColorState;
-    d_inverted = false;
+    return p;
 }
 
 void PageController::setPrintableWidth(uint32_t dots) { d_printLine->setPrintableWidth(dots); }

@@ -32,6 +32,9 @@ public:
 
     PageController();
 
+    // The PDF417 record after the printer initialise.
+    static PDF417Attributes defaultPdf417Attributes();
+
     void setConfiguration(AutoRefCounted<configuration::IConfigurationSet> systemConfig,
                           AutoRefCounted<configuration::IConfigurationSet> tempConfig) override;
     void initialize() override;

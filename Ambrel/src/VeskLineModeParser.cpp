@@ -25,6 +25,7 @@
 #include "PanelSwitchEnable.h"
 #include "PaperCut.h"
 #include "PaperFeed.h"
+#include "Pdf417.h"
 #include "PeripheralDrive.h"
 #include "PrintableWidth.h"
 #include "QRCode.h"
@@ -59,7 +60,7 @@ VeskLineModeParser::VeskLineModeParser()
     adopt(d_paperCutCommand, new PaperCut);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
-    adopt(d_pdf417Command, 0);
+    adopt(d_pdf417Command, new Pdf417);
     adopt(d_qrCodeCommand, new QRCode);
     adopt(d_bitImageCommand, new BitImage);
     adopt(d_logoCommand, 0);
@@ -268,6 +269,16 @@ void VeskLineModeParser::unknown() {
 void VeskLineModeParser::startPeripheralDrive(uint32_t command) {
     PeripheralDrive::InitializeData record = {static_cast<PeripheralDrive::Command>(command)};
     start(d_peripheralDriveCommand, record);
+}
+
+void VeskLineModeParser::startPdf417(uint8_t command, uint8_t subCommand) {
+    Pdf417::InitializeData record;
+    record.d_command = command;
+    record.d_subCommand = subCommand;
+    record.d_colorState = !d_pageController || command != 'P'
+                              ? IPageController::blackColorState
+                              : d_pageController->getColorState();
+    start(d_pdf417Command, record);
 }
 
 void VeskLineModeParser::startCharacter(uint8_t byte) {
@@ -619,9 +630,11 @@ void VeskLineModeParser::scan_ESC_GS_EM_Commands(const AutoRefCounted<IBinaryDat
 void VeskLineModeParser::scan_ESC_GS_x_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                                 uint32_t idx) {
     switch (data->getByte(idx)) {
-        case 'P':  // Pdf417 {'P', getColorState}
-        case 'D':  // Pdf417 {'D'}
-            unknown();
+        case 'P':
+            startPdf417('P', 0);
+            break;
+        case 'D':
+            startPdf417('D', 0);
             break;
         case 'S':
             enter(esc_gs_x_s);
@@ -636,7 +649,7 @@ void VeskLineModeParser::scan_ESC_GS_x_S_Commands(const AutoRefCounted<IBinaryDa
                                                   uint32_t idx) {
     const uint8_t byte = data->getByte(idx);
     if (byte >= '0' && byte <= '3') {
-        unknown();  // Pdf417 {'S', byte}
+        startPdf417('S', byte);
     } else {
         skip(0);
     }

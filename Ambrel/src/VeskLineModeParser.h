@@ -120,6 +120,7 @@ private:
     void startCharacter(uint8_t byte);
     // Starts the PeripheralDrive object with a PeripheralDrive::Command.
     void startPeripheralDrive(uint32_t command);
+    void startPdf417(uint8_t command, uint8_t subCommand);
 
     AutoRefCounted<IPageController> d_pageController;
     bool d_insertPreparatoryDravikRequired;
