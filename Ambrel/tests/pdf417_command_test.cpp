@@ -34,8 +34,9 @@ std::string data(const std::string& content) {
            content;
 }
 
-Pdf417::InitializeData record(uint8_t command, uint8_t subCommand = 0,
-                              IPageController::ColorState color = IPageController::blackColorState) {
+Pdf417::InitializeData record(
+    uint8_t command, uint8_t subCommand = 0,
+    IPageController::ColorState color = IPageController::blackColorState) {
     Pdf417::InitializeData r;
     r.d_command = command;
     r.d_subCommand = subCommand;

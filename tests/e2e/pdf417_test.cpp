@@ -1,8 +1,11 @@
-// PDF417 symbols from line-mode bytes to paper: the sample host runs the job
-// through the core, the line-mode plug-in and the raster converter, the
-// preview draws the printer stream, and ZXingReader reads the picture. The
+// PDF417 symbols from line-mode bytes to paper: the job runs through the
+// core's exported functions with the real plug-ins (line mode and the raster
+// converter), the preview draws the printer stream, and ZXingReader reads
+// the picture. The
 // data must come back byte for byte, with the error-correction level asked.
 #include "e2e_support.h"
+
+#include "PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+using com::veskora::preview::Page;
+using com::veskora::preview::writePng;
 
 const std::string kIntroducer = "\x1b\x1dx";
 const std::string kPrint = kIntroducer + "P";
@@ -48,21 +54,21 @@ std::string content(size_t n, uint32_t seed = 1) {
 }
 
 // The job on a line of its own, centred, with blank paper around it; what
-// ZXingReader finds on the printed page.
+// ZXingReader finds on the first printed page.
 std::vector<e2e::Symbol> printAndRead(const std::string& job) {
-    const std::string input = e2e::scratchPath("job.bin");
-    const std::string stream = e2e::scratchPath("job.prn");
-    const std::string pages = e2e::scratchPath("page");
-    e2e::writeFile(input, "\n" + kCentre + job + "\n\n");
-    if (e2e::emulate({input}, stream) != 0) {
-        ADD_FAILURE() << "the host failed";
+    const std::vector<Page> pages =
+        e2e::pages(e2e::emulatePieces({"\n" + kCentre + job + "\n\n"}));
+    if (pages.empty()) {
+        ADD_FAILURE() << "nothing printed";
         return std::vector<e2e::Symbol>();
     }
-    if (e2e::preview(stream, pages) != 0) {
-        ADD_FAILURE() << "the preview failed";
+    const std::string picture = e2e::scratchPath("page.png");
+    std::string message;
+    if (!writePng(pages[0], picture, message)) {
+        ADD_FAILURE() << "cannot write " << picture << ": " << message;
         return std::vector<e2e::Symbol>();
     }
-    return e2e::readSymbols(pages + "-1.png", "PDF417");
+    return e2e::readSymbols(picture, "PDF417");
 }
 
 struct Case {
@@ -123,7 +129,8 @@ TEST(Pdf417Test, RefusedCommandsKeepTheRecord) {
         {"level as a digit", base + level('1') + kPrint, 1, before, 4},
         {"1025 data bytes", base + data(content(1025, 9)) + kPrint, 1, before, 4},
         {"initialise between D and P", base + kInitialize + kPrint, 0, "", 0},
-        {"initialise then new data", base + kInitialize + kCentre + data("new") + kPrint, 1, "new", 1},
+        {"initialise then new data", base + kInitialize + kCentre + data("new") + kPrint, 1,
+         "new", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

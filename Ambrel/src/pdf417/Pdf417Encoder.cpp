@@ -76,8 +76,9 @@ struct Size {
 
 Size drawnSize(const zint_symbol& symbol, int xDim) {
     const uint64_t x = static_cast<uint64_t>(xDim);
+    const uint64_t rowHeight = static_cast<uint64_t>(t_settings.moduleAspect) * x;
     return Size{static_cast<uint64_t>(symbol.width) * x,
-                static_cast<uint64_t>(symbol.rows) * static_cast<uint64_t>(t_settings.moduleAspect) * x};
+                static_cast<uint64_t>(symbol.rows) * rowHeight};
 }
 
 bool fits(const Size& size) {
