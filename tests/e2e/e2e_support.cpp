@@ -230,40 +230,4 @@ std::string configurationWith(const std::string& name, const ConfigurationChange
     return path;
 }
 
-std::vector<Symbol> readSymbols(const std::string& picture, const std::string& format) {
-    std::vector<Symbol> symbols;
-    const std::string command =
-        quote(E2E_ZXING_READER) + " -escape -format " + quote(format) + " " + quote(picture);
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return symbols;
-    std::string report;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) report.append(chunk, got);
-    ::pclose(pipe);
-
-    // A symbol's report opens with its "Text:" line; "Bytes:" holds its
-    // content in hexadecimal and "EC Level:" the level.
-    std::istringstream lines(report);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        fields >> key;
-        if (key == "Text:") {
-            symbols.push_back(Symbol{std::string(), -1});
-        } else if (symbols.empty()) {
-            continue;
-        } else if (key == "Bytes:") {
-            unsigned value;
-            while (fields >> std::hex >> value) symbols.back().bytes += static_cast<char>(value);
-        } else if (key == "EC") {
-            std::string word;
-            int level;
-            if (fields >> word >> level && word == "Level:") symbols.back().level = level;
-        }
-    }
-    return symbols;
-}
-
 }  // namespace e2e

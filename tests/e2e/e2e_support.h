@@ -73,17 +73,6 @@ typedef std::function<void(const com::veskora::AutoRefCounted<
     ConfigurationChange;
 std::string configurationWith(const std::string& name, const ConfigurationChange& change);
 
-// One symbol that ZXingReader found in a picture: its bytes and the
-// error-correction level it reports (-1 when it names none).
-struct Symbol {
-    std::string bytes;
-    int level;
-};
-
-// Runs ZXingReader on a picture, looking for one format ("PDF417", "QRCode",
-// ...); the symbols it reports, none when it finds none or cannot run.
-std::vector<Symbol> readSymbols(const std::string& picture, const std::string& format);
-
 }  // namespace e2e
 
 #endif

@@ -55,20 +55,20 @@ std::string content(size_t n, uint32_t seed = 1) {
 
 // The job on a line of its own, centred, with blank paper around it; what
 // ZXingReader finds on the first printed page.
-std::vector<e2e::Symbol> printAndRead(const std::string& job) {
+std::vector<e2e::Reading> printAndRead(const std::string& job) {
     const std::vector<Page> pages =
         e2e::pages(e2e::emulatePieces({"\n" + kCentre + job + "\n\n"}));
     if (pages.empty()) {
         ADD_FAILURE() << "nothing printed";
-        return std::vector<e2e::Symbol>();
+        return std::vector<e2e::Reading>();
     }
     const std::string picture = e2e::scratchPath("page.png");
     std::string message;
     if (!writePng(pages[0], picture, message)) {
         ADD_FAILURE() << "cannot write " << picture << ": " << message;
-        return std::vector<e2e::Symbol>();
+        return std::vector<e2e::Reading>();
     }
-    return e2e::readSymbols(picture, "PDF417");
+    return e2e::zxingRead(picture, "PDF417");
 }
 
 struct Case {
@@ -103,11 +103,11 @@ TEST(Pdf417Test, SymbolsReadBackByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string expected = content(c.length, static_cast<uint32_t>(c.length));
-        const std::vector<e2e::Symbol> symbols =
+        const std::vector<e2e::Reading> symbols =
             printAndRead(c.settings + data(expected) + kPrint);
         ASSERT_EQ(1u, symbols.size());
         EXPECT_EQ(expected, symbols[0].bytes);
-        EXPECT_EQ(c.level, symbols[0].level);
+        EXPECT_EQ(std::to_string(c.level), symbols[0].level);
     }
 }
 
@@ -134,11 +134,11 @@ TEST(Pdf417Test, RefusedCommandsKeepTheRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<e2e::Symbol> symbols = printAndRead(c.job);
+        const std::vector<e2e::Reading> symbols = printAndRead(c.job);
         ASSERT_EQ(c.symbols, symbols.size());
         if (c.symbols == 0) continue;
         EXPECT_EQ(c.bytes, symbols[0].bytes);
-        EXPECT_EQ(c.level, symbols[0].level);
+        EXPECT_EQ(std::to_string(c.level), symbols[0].level);
     }
 }
 
