@@ -3,6 +3,7 @@
 #include <string>
 
 #include "AsianDBCS.h"
+#include "Barcode.h"
 #include "BitImage.h"
 #include "Character.h"
 #include "CharacterMagnifier.h"
@@ -59,7 +60,7 @@ VeskLineModeParser::VeskLineModeParser()
     adopt(d_characterSpacerCommand, new CharacterSpacer);
     adopt(d_paperCutCommand, new PaperCut);
     for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_characterCommand[i], new Character);
-    for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], 0);
+    for (uint32_t i = 0; i < sd_poolSize; ++i) adopt(d_barcodeCommand[i], new Barcode);
     adopt(d_pdf417Command, new Pdf417);
     adopt(d_qrCodeCommand, new QRCode);
     adopt(d_bitImageCommand, new BitImage);
@@ -296,6 +297,17 @@ void VeskLineModeParser::startCharacter(uint8_t byte) {
     d_characterCommandIdx = (d_characterCommandIdx + 1) % sd_poolSize;
 }
 
+void VeskLineModeParser::startBarcode() {
+    const AutoRefCounted<ICommand>& slot = d_barcodeCommand[d_barcodeCommandIdx];
+    if (!d_pageController || slot->getCommandState() != ICommand::resetState) {
+        skipToRecordSeparator();
+        return;
+    }
+    Barcode::InitializeData record = {d_pageController->getColorState()};
+    start(slot, record);
+    d_barcodeCommandIdx = (d_barcodeCommandIdx + 1) % sd_poolSize;
+}
+
 // Dispatch tables. An entry whose command class is not wired in yet reads
 // unknown(); wiring the class is replacing that call with start(field, record).
 
@@ -518,8 +530,8 @@ void VeskLineModeParser::scan_ESC_Commands(const AutoRefCounted<IBinaryDataBlock
             start(d_horizontalMarginCommand, record);
             break;
         }
-        case 'b':  // the Barcode pool {getColorState}; busy slot: skipToRecordSeparator()
-            unknown();
+        case 'b':
+            startBarcode();
             break;
         case 'd': {
             PaperCut::InitializeData record;

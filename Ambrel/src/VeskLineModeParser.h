@@ -6,8 +6,10 @@
 // taking bytes at the end of a block stays owned and continues in the next
 // block. Printable bytes go to a pool of 100 Character objects, which the
 // print line holds until the line is printed; a byte finding its slot busy
-// is skipped. The source emulator executes what produceCommand answers; a
-// preprocessor's parser only resets what parse finds.
+// is skipped. ESC b takes the next of a pool of 100 Barcode objects the same
+// way; a busy slot skips the barcode's bytes up to its RS. The source
+// emulator executes what produceCommand answers; a preprocessor's parser
+// only resets what parse finds.
 #ifndef AMBREL_VESKLINEMODEPARSER_H
 #define AMBREL_VESKLINEMODEPARSER_H
 
@@ -118,6 +120,9 @@ private:
     // treatment of an introducer whose command object is not wired in.
     void unknown();
     void startCharacter(uint8_t byte);
+    // Starts the Barcode object at the pool index, or skips to the next RS
+    // while that slot is still held by an unprinted line.
+    void startBarcode();
     // Starts the PeripheralDrive object with a PeripheralDrive::Command.
     void startPeripheralDrive(uint32_t command);
     void startPdf417(uint8_t command, uint8_t subCommand);
