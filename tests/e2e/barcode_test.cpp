@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,18 +34,17 @@ std::string barcode(int n1, int n2, int n3, int n4, const std::string& data) {
 
 // The symbols zbarimg finds in a picture, one "TYPE:DATA" each.
 std::set<std::string> decode(const std::string& png) {
-    const std::string command = std::string(E2E_ZBARIMG) +
-                                " -q -Supca.enable -Supce.enable '" + png + "' 2>/dev/null";
+    std::string output;
+    const int status = e2e::capture("zbarimg -q -Supca.enable -Supce.enable '" + png + "'", output);
+    EXPECT_TRUE(status == 0 || status == 4) << "zbarimg did not run (scripts/setup installs it)";
     std::set<std::string> found;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return found;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        found.insert(text);
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        if (end > start) found.insert(output.substr(start, end - start));
+        start = end + 1;
     }
-    pclose(pipe);
     return found;
 }
 
