@@ -128,6 +128,50 @@ const uint8_t sd_fontAHeader[dataIndex] = {12, 20, 4, 0};
 const uint8_t sd_fontBHeader[dataIndex] = {9, 20, 4, 0};
 const uint32_t sd_bitmapSize = characterDataSize - dataIndex;
 
+const char* const sd_scalableFontKey = "Ambrel/ScalableFontRendering/Font";
+const char* const sd_scalableEnabledKey = "Ambrel/ScalableFontRendering/Enabled";
+const char* const sd_scalableWidthKey = "Ambrel/ScalableFontRendering/Width";
+const char* const sd_scalableHeightKey = "Ambrel/ScalableFontRendering/Height";
+const char* const sd_scalableProportionalKey = "Ambrel/ScalableFontRendering/Proportional";
+
+// Cell sizes taken from the settings: larger ones would make glyphs and
+// lines of unbounded size.
+const uint32_t sd_maxScalableCellSize = 255;
+
+// The Unicode values of the JIS rows that have them, by row.
+struct JISRow {
+    uint8_t row;
+    const uint16_t* values;
+};
+
+#define AMBREL_JIS_ROW(row) {0x##row, JISBlock##row}
+
+const JISRow sd_jisRows[] = {
+    AMBREL_JIS_ROW(21), AMBREL_JIS_ROW(22), AMBREL_JIS_ROW(23), AMBREL_JIS_ROW(24),
+    AMBREL_JIS_ROW(25), AMBREL_JIS_ROW(26), AMBREL_JIS_ROW(27), AMBREL_JIS_ROW(28),
+    AMBREL_JIS_ROW(2D), AMBREL_JIS_ROW(30), AMBREL_JIS_ROW(31), AMBREL_JIS_ROW(32),
+    AMBREL_JIS_ROW(33), AMBREL_JIS_ROW(34), AMBREL_JIS_ROW(35), AMBREL_JIS_ROW(36),
+    AMBREL_JIS_ROW(37), AMBREL_JIS_ROW(38), AMBREL_JIS_ROW(39), AMBREL_JIS_ROW(3A),
+    AMBREL_JIS_ROW(3B), AMBREL_JIS_ROW(3C), AMBREL_JIS_ROW(3D), AMBREL_JIS_ROW(3E),
+    AMBREL_JIS_ROW(3F), AMBREL_JIS_ROW(40), AMBREL_JIS_ROW(41), AMBREL_JIS_ROW(42),
+    AMBREL_JIS_ROW(43), AMBREL_JIS_ROW(44), AMBREL_JIS_ROW(45), AMBREL_JIS_ROW(46),
+    AMBREL_JIS_ROW(47), AMBREL_JIS_ROW(48), AMBREL_JIS_ROW(49), AMBREL_JIS_ROW(4A),
+    AMBREL_JIS_ROW(4B), AMBREL_JIS_ROW(4C), AMBREL_JIS_ROW(4D), AMBREL_JIS_ROW(4E),
+    AMBREL_JIS_ROW(4F), AMBREL_JIS_ROW(50), AMBREL_JIS_ROW(51), AMBREL_JIS_ROW(52),
+    AMBREL_JIS_ROW(53), AMBREL_JIS_ROW(54), AMBREL_JIS_ROW(55), AMBREL_JIS_ROW(56),
+    AMBREL_JIS_ROW(57), AMBREL_JIS_ROW(58), AMBREL_JIS_ROW(59), AMBREL_JIS_ROW(5A),
+    AMBREL_JIS_ROW(5B), AMBREL_JIS_ROW(5C), AMBREL_JIS_ROW(5D), AMBREL_JIS_ROW(5E),
+    AMBREL_JIS_ROW(5F), AMBREL_JIS_ROW(60), AMBREL_JIS_ROW(61), AMBREL_JIS_ROW(62),
+    AMBREL_JIS_ROW(63), AMBREL_JIS_ROW(64), AMBREL_JIS_ROW(65), AMBREL_JIS_ROW(66),
+    AMBREL_JIS_ROW(67), AMBREL_JIS_ROW(68), AMBREL_JIS_ROW(69), AMBREL_JIS_ROW(6A),
+    AMBREL_JIS_ROW(6B), AMBREL_JIS_ROW(6C), AMBREL_JIS_ROW(6D), AMBREL_JIS_ROW(6E),
+    AMBREL_JIS_ROW(6F), AMBREL_JIS_ROW(70), AMBREL_JIS_ROW(71), AMBREL_JIS_ROW(72),
+    AMBREL_JIS_ROW(73), AMBREL_JIS_ROW(74), AMBREL_JIS_ROW(79), AMBREL_JIS_ROW(7A),
+    AMBREL_JIS_ROW(7B), AMBREL_JIS_ROW(7C),
+};
+
+#undef AMBREL_JIS_ROW
+
 }  // namespace
 
 CodePage::CodePage()
@@ -148,8 +192,10 @@ CodePage::CodePage()
       d_internationalCharacterSet(0),
       d_useSlashedZero(false),
       d_useDownloadCharacters(false),
+      d_useExternalFont(false),
       d_externalCharWidth(12),
       d_externalCharHeight(24),
+      d_externalCharProportional(0),
       d_currentGlyphCacheIdx(0),
       d_fontType(fontA) {
     std::memset(d_BlankCodePageData, 0, sizeof(d_BlankCodePageData));
@@ -176,7 +222,33 @@ void CodePage::initialize() {
 void CodePage::executeVeskLineModeInitialize() {
     readDefaults();
     setCodePageData();
+    readScalableFontSettings();
     setUseDownloadCharacters(false);
+}
+
+void CodePage::readScalableFontSettings() {
+    const AutoRefCounted<IConfigurationSet>& config = d_systemConfig;
+    SettingAccess::readText(config, sd_scalableFontKey, &d_fontFileName);
+    bool enabled = false;
+    SettingAccess::readBool(config, sd_scalableEnabledKey, &enabled);
+    if (enabled) {
+        d_useExternalFont = d_scalableFont.open(d_fontFileName);
+    } else {
+        d_useExternalFont = false;
+    }
+    uint32_t size = 0;
+    if (SettingAccess::readUInt32(config, sd_scalableWidthKey, &size) && size > 0 &&
+        size <= sd_maxScalableCellSize) {
+        d_externalCharWidth = size;
+    }
+    if (SettingAccess::readUInt32(config, sd_scalableHeightKey, &size) && size > 0 &&
+        size <= sd_maxScalableCellSize) {
+        d_externalCharHeight = size;
+    }
+    bool proportional = false;
+    if (SettingAccess::readBool(config, sd_scalableProportionalKey, &proportional)) {
+        d_externalCharProportional = proportional ? 1 : 0;
+    }
 }
 
 void CodePage::readDefaults() {
@@ -402,7 +474,9 @@ uint32_t CodePage::getCharacterDepth(uint16_t code) const {
     return getCharacter(code)[depthIndex];
 }
 
-ICodePage::FontType CodePage::getFontType() const { return internalFontType; }
+ICodePage::FontType CodePage::getFontType() const {
+    return d_useExternalFont ? scalableFontType : internalFontType;
+}
 
 const uint8_t* CodePage::getCharacterBitmapData(uint16_t code, uint32_t* width, uint32_t* height,
                                                 uint32_t* depth, uint32_t* flags) const {
@@ -423,7 +497,7 @@ const uint8_t* CodePage::getDBCSCharacterBitmapData(uint8_t first, uint8_t secon
     context.hasDownloadSlot = slot >= 0;
     context.downloadGlyph =
         slot >= 0 && d_downloadDBCSCharacterIsDownloaded[slot] ? d_downloadDBCSCharacterData[slot] : 0;
-    context.scalable = 0;
+    context.scalable = d_useExternalFont ? this : 0;
     uint32_t w, h, d, f, wm, hm;
     bool v;
     const uint8_t* glyph = DBCSFont::getDBCSCharacterBitmapData(context, first, second, &w, &h, &d,
@@ -438,20 +512,74 @@ const uint8_t* CodePage::getDBCSCharacterBitmapData(uint8_t first, uint8_t secon
     return glyph;
 }
 
+std::vector<uint8_t>& CodePage::nextGlyphBuffer() const {
+    std::vector<uint8_t>& buffer = d_glyphCache[d_currentGlyphCacheIdx];
+    d_currentGlyphCacheIdx = (d_currentGlyphCacheIdx + 1) % sd_glyphCacheSize;
+    return buffer;
+}
+
 const uint8_t* CodePage::getScalableCharacterBitmapData(uint8_t code, uint32_t widthMag,
                                                         uint32_t heightMag, uint32_t* width,
                                                         uint32_t* height, uint32_t* flags) const {
-    // Without an open scalable font every code is a blank cell of the
-    // configured size.
-    const uint32_t w = d_externalCharWidth * widthMag;
+    uint32_t w = d_externalCharWidth * widthMag;
     const uint32_t h = d_externalCharHeight * heightMag;
-    std::vector<uint8_t>& buffer = d_glyphCache[d_currentGlyphCacheIdx];
-    buffer.assign(static_cast<size_t>((w + 7) / 8) * h, 0);
-    d_currentGlyphCacheIdx = (d_currentGlyphCacheIdx + 1) % sd_glyphCacheSize;
+    std::vector<uint8_t>& buffer = nextGlyphBuffer();
+    if (code <= 0x20 || !d_useExternalFont) {
+        // Space and control codes, and every code while no scalable font is
+        // open: a blank cell.
+        buffer.assign(static_cast<size_t>((w + 7) / 8) * h, 0);
+    } else {
+        const int32_t k = getICSIndex(code);
+        const uint32_t unicode =
+            k >= 0 ? d_icsToUnicodeMappingTable[k] : d_codePageToUnicodeMappingTable[code - 0x20];
+        w = d_scalableFont.render(unicode, w, h, d_externalCharProportional != 0, &buffer);
+    }
     if (width) *width = w;
     if (height) *height = h;
     if (flags) *flags = getCharacterFlags(code);
     return buffer.data();
+}
+
+uint32_t CodePage::convertJIStoUnicode(uint16_t jis) {
+    const uint8_t row = static_cast<uint8_t>(jis >> 8);
+    const uint8_t cell = static_cast<uint8_t>(jis & 0xFF);
+    if (cell < 0x21 || cell > 0x7E) return 0;
+    for (const JISRow& r : sd_jisRows) {
+        if (r.row == row) return r.values[cell - 0x21];
+    }
+    return 0;
+}
+
+const uint8_t* CodePage::getDBCSScalableUnicodeCharacter(uint16_t unicode, uint32_t* width,
+                                                         uint32_t* height, uint32_t* depth,
+                                                         uint32_t* flags) const {
+    (void)flags;  // double-byte glyphs keep the flags the caller has
+    if (!d_useExternalFont || !d_scalableFont.hasCharacter(unicode)) return 0;
+    const uint32_t w = *width;
+    const uint32_t h = *height + *depth;
+    std::vector<uint8_t>& buffer = nextGlyphBuffer();
+    d_scalableFont.render(unicode, w, h, false, &buffer);
+    *height = h;
+    *depth = 0;
+    return buffer.data();
+}
+
+const uint8_t* CodePage::getJISScalableGlyph(uint16_t jis, uint32_t widthMag, uint32_t heightMag,
+                                             uint32_t* width, uint32_t* height,
+                                             uint32_t* depth) const {
+    const uint32_t unicode = convertJIStoUnicode(jis);
+    if (unicode == 0) return 0;
+    uint32_t w = 24 * widthMag;
+    uint32_t h = d_externalCharHeight * heightMag;
+    uint32_t d = 0;
+    uint32_t flags = 0;
+    const uint8_t* glyph =
+        getDBCSScalableUnicodeCharacter(static_cast<uint16_t>(unicode), &w, &h, &d, &flags);
+    if (!glyph) return 0;
+    *width = w;
+    *height = h;
+    *depth = d;
+    return glyph;
 }
 
 void CodePage::setBlankCodePageCharacter(uint16_t code, FontABTypeSet font, const uint8_t* data) {

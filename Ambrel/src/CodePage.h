@@ -7,22 +7,31 @@
 // the blank code page (code page 255), and the selected code page table.
 // Download characters and double-byte downloads live until initialize; blank
 // code pages are saved in the system set and reloaded at every printer
-// initialise. Scalable glyphs are blank cells until a scalable font is open.
+// initialise.
+//
+// With "Ambrel/ScalableFontRendering/" enabled and its font file open,
+// single-byte glyphs (and Japanese double-byte ones the font has) come from
+// the font through the Unicode value of the code; their flags still follow
+// the bitmap lookup. A scalable glyph stays valid until 100 further scalable
+// glyphs are made; a caller that holds one longer keeps its own copy.
 #ifndef AMBREL_CODEPAGE_H
 #define AMBREL_CODEPAGE_H
 
 #include <veskora/CountedObject.h>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ICodePage.h"
+#include "ScalableFont.h"
+#include "fonts/DBCSFont.h"
 #include "fonts/FontTables.h"
 
 namespace com {
 namespace veskora {
 namespace ambrel {
 
-class CodePage : public CountedObject<ICodePage> {
+class CodePage : public CountedObject<ICodePage>, private DBCSFont::ScalableSource {
 public:
     enum jisMode : uint32_t {
         jis_None = 0,
@@ -99,6 +108,14 @@ public:
     // The double-byte download slot 0-93 of a pair, or -1.
     int32_t getInternalDBCSDownloadLocation(uint8_t first, uint8_t second) const;
 
+    // The Unicode value of a JIS code (row in the high byte), 0 when none.
+    static uint32_t convertJIStoUnicode(uint16_t jis);
+    // A double-byte scalable glyph *width wide and *height + *depth high
+    // (depth becomes 0); null when the font lacks the character.
+    const uint8_t* getDBCSScalableUnicodeCharacter(uint16_t unicode, uint32_t* width,
+                                                   uint32_t* height, uint32_t* depth,
+                                                   uint32_t* flags) const;
+
 private:
     typedef const uint8_t* const* GlyphTable;
     typedef uint8_t GlyphRecord[characterDataSize];
@@ -108,6 +125,14 @@ private:
 
     void updateSelectedJISMode();
     void readDefaults();
+    void readScalableFontSettings();
+    // The ring buffer for the next scalable glyph; the ring moves on.
+    std::vector<uint8_t>& nextGlyphBuffer() const;
+
+    // DBCSFont::ScalableSource
+    const uint8_t* getJISScalableGlyph(uint16_t jis, uint32_t widthMag, uint32_t heightMag,
+                                       uint32_t* width, uint32_t* height,
+                                       uint32_t* depth) const override;
 
     static constexpr uint32_t sd_numDownloadCharacters = 96;
     static constexpr uint32_t sd_numBlankCodePageCharacters = 128;
@@ -144,8 +169,12 @@ private:
     bool d_fontBdownloadCharacterIsDownloaded[sd_numDownloadCharacters];
     uint8_t d_downloadDBCSCharacterData[sd_numDBCSDownloadCharacters][dbcsCharacterDataSize];
     bool d_downloadDBCSCharacterIsDownloaded[sd_numDBCSDownloadCharacters];
+    ScalableFont d_scalableFont;
+    bool d_useExternalFont;
+    std::string d_fontFileName;
     uint32_t d_externalCharWidth;
     uint32_t d_externalCharHeight;
+    uint32_t d_externalCharProportional;
     mutable std::vector<uint8_t> d_glyphCache[sd_glyphCacheSize];
     mutable uint32_t d_currentGlyphCacheIdx;
     FontABTypeSet d_fontType;

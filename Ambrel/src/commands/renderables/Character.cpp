@@ -144,6 +144,7 @@ void Character::measureSingleByte() {
         d_depth = d;
         d_bitmapWidth = w;
         d_bitmapRows = total;
+        keepGlyph(d_characterBitmapData, static_cast<size_t>((w + 7) / 8) * total);
         d_attributes.d_widthMag = 1;
         d_attributes.d_heightMag = 1;
     } else {
@@ -154,10 +155,11 @@ void Character::measureSingleByte() {
         d_bitmapWidth = std::min(w, sd_recordBitmapWidth);
         d_bitmapRows = std::min(h + d, sd_recordBitmapRows);
         if (d_bitmapWidth <= 8) {
+            d_glyphCopy.resize(d_bitmapRows);
             for (uint32_t y = 0; y < d_bitmapRows; ++y) {
-                d_narrowBitmap[y] = d_characterBitmapData[sd_recordRowBytes * y];
+                d_glyphCopy[y] = d_characterBitmapData[sd_recordRowBytes * y];
             }
-            d_characterBitmapData = d_narrowBitmap;
+            d_characterBitmapData = d_glyphCopy.data();
         }
     }
     d_charWidth = w;
@@ -167,6 +169,12 @@ void Character::measureSingleByte() {
     d_charLeftSpace = 0;
     d_charRightSpace = pitch;
     d_state = completedState;
+}
+
+void Character::keepGlyph(const uint8_t* glyph, size_t bytes) {
+    if (!glyph) return;
+    d_glyphCopy.assign(glyph, glyph + bytes);
+    d_characterBitmapData = d_glyphCopy.data();
 }
 
 uint8_t Character::getTerminatingCharacter() { throw notCharacterTerminatedCommandException; }
@@ -214,6 +222,9 @@ uint32_t Character::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint
     d_depth = d * heightMag;
     d_bitmapWidth = w;
     d_bitmapRows = h + d;
+    if (d_codePage->getFontType() == ICodePage::scalableFontType) {
+        keepGlyph(d_characterBitmapData, static_cast<size_t>((w + 7) / 8) * (h + d));
+    }
     d_state = completedState;
     return 1;
 }

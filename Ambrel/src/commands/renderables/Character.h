@@ -14,6 +14,7 @@
 #define AMBREL_COMMANDS_RENDERABLES_CHARACTER_H
 
 #include <cstdint>
+#include <vector>
 
 #include "ICodePage.h"
 #include "IPageController.h"
@@ -58,6 +59,8 @@ public:
 
 private:
     void measureSingleByte();
+    // Points the character at its own copy of bytes glyph bytes.
+    void keepGlyph(const uint8_t* glyph, size_t bytes);
     void clearCharacter();
 
     uint16_t d_charIndex;
@@ -78,9 +81,11 @@ private:
     // at most 16 x 24 dots whatever its header says.
     uint32_t d_bitmapWidth;
     uint32_t d_bitmapRows;
-    // The left bytes of the rows of a record 8 dots wide or less: such a
-    // glyph is drawn at one byte a row, while the record holds two.
-    uint8_t d_narrowBitmap[24];
+    // The character's own copy of its glyph, when the code page's may not
+    // outlive the print line: a scalable glyph (the code page reuses its
+    // buffers), or the left bytes of the rows of a record 8 dots wide or
+    // less (drawn at one byte a row, while the record holds two).
+    std::vector<uint8_t> d_glyphCopy;
 };
 
 }  // namespace ambrel

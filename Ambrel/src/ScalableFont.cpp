@@ -1,0 +1,89 @@
+#include "ScalableFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace com {
+namespace veskora {
+namespace ambrel {
+
+namespace {
+
+// FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO: a hinted
+// glyph rendered at one bit per dot.
+const FT_Int32 sd_loadFlags = FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO;
+
+}  // namespace
+
+ScalableFont::ScalableFont() : d_freeTypeLib(0), d_freeTypeFace(0) {}
+
+ScalableFont::~ScalableFont() { close(); }
+
+bool ScalableFont::open(const std::string& fileName) {
+    close();
+    if (FT_Init_FreeType(&d_freeTypeLib) != 0) {
+        d_freeTypeLib = 0;
+        return false;
+    }
+    if (FT_New_Face(d_freeTypeLib, fileName.c_str(), 0, &d_freeTypeFace) != 0) {
+        d_freeTypeFace = 0;
+        close();
+        return false;
+    }
+    return true;
+}
+
+void ScalableFont::close() {
+    // Releasing the library also releases its face.
+    if (d_freeTypeLib) FT_Done_FreeType(d_freeTypeLib);
+    d_freeTypeLib = 0;
+    d_freeTypeFace = 0;
+}
+
+bool ScalableFont::isOpen() const { return d_freeTypeFace != 0; }
+
+bool ScalableFont::hasCharacter(uint32_t unicode) const {
+    return d_freeTypeFace && FT_Get_Char_Index(d_freeTypeFace, unicode) != 0;
+}
+
+uint32_t ScalableFont::render(uint32_t unicode, uint32_t width, uint32_t height,
+                              bool proportional, std::vector<uint8_t>* out) const {
+    const FT_Bitmap* bitmap = 0;
+    int bitmapTop = 0;
+    if (d_freeTypeFace && FT_Set_Pixel_Sizes(d_freeTypeFace, width, height) == 0 &&
+        FT_Load_Glyph(d_freeTypeFace, FT_Get_Char_Index(d_freeTypeFace, unicode), sd_loadFlags) ==
+            0) {
+        const FT_GlyphSlot slot = d_freeTypeFace->glyph;
+        if (proportional) {
+            const FT_Pos advance = slot->advance.x >> 6;
+            width = advance > 0 ? static_cast<uint32_t>(advance) : 0;
+        }
+        if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO && slot->bitmap.buffer) {
+            bitmap = &slot->bitmap;
+            bitmapTop = slot->bitmap_top;
+        }
+    }
+
+    const uint32_t rowBytes = (width + 7) / 8;
+    out->assign(static_cast<size_t>(rowBytes) * height, 0);
+    if (!bitmap) return width;
+
+    const long baseline = static_cast<long>(height / 6) * 5;
+    const long top = baseline - bitmapTop;
+    const long pitch = std::labs(static_cast<long>(bitmap->pitch));
+    const size_t copied = std::min(static_cast<size_t>(pitch), static_cast<size_t>(rowBytes));
+    for (long r = std::max(0L, top); r < top + static_cast<long>(bitmap->rows) &&
+                                      r < static_cast<long>(height);
+         ++r) {
+        const unsigned char* from = bitmap->buffer + (r - top) * pitch;
+        std::copy(from, from + copied, out->begin() + r * rowBytes);
+    }
+    return width;
+}
+
+}  // namespace ambrel
+}  // namespace veskora
+}  // namespace com
