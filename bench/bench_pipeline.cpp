@@ -5,6 +5,9 @@
 // and after 10,000 jobs (it must stay flat).
 #include <benchmark/benchmark.h>
 
+#include <veskora/configuration/IConfigurationSet.h>
+#include <veskora/configuration/IConfigurationSetFactory.h>
+#include <veskora/configuration/ISetting.h>
 #include <veskora/hurvel/HurvelExports.h>
 #include <veskora/tolvane/TolvaneExports.h>
 
@@ -39,6 +42,50 @@ void* newEmulator() {
     return emulator;
 }
 
+// The default configuration with scalable fonts on (DejaVu Sans Mono from
+// fonts-dejavu-core), as an emulator.
+void* newScalableEmulator() {
+    using com::veskora::AutoRefCounted;
+    using com::veskora::configuration::IConfigurationSet;
+    using com::veskora::configuration::ISetting;
+    const com::veskora::configuration::IConfigurationSetFactory* factory =
+        getConfigurationSetFactory();
+    AutoRefCounted<IConfigurationSet> set = factory->createConfigurationSet("XMLConfigurationSet");
+    std::string data;
+    try {
+        set->load(VESKORA_DEFAULT_CONFIG);
+        AutoRefCounted<ISetting> font = factory->createSetting();
+        font->initialize(ISetting::stringType);
+        font->setValue(std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+        set->insertSetting("Ambrel/ScalableFontRendering/Font", font);
+        AutoRefCounted<ISetting> enabled = factory->createSetting();
+        enabled->initialize(ISetting::boolType);
+        enabled->setValue(true);
+        set->insertSetting("Ambrel/ScalableFontRendering/Enabled", enabled);
+        size_t length = 0;
+        try {
+            set->serialize(0, 0, &length);  // measures, then reports the short buffer
+        } catch (IConfigurationSet::ConfigurationSetException e) {
+            if (e != IConfigurationSet::outBufferTooSmallException) throw;
+        }
+        data.resize(length);
+        set->serialize(reinterpret_cast<unsigned char*>(&data[0]), length, &length);
+        data.resize(length);
+    } catch (IConfigurationSet::ConfigurationSetException) {
+        std::fprintf(stderr, "bench_pipeline: cannot make the scalable configuration\n");
+        std::exit(1);
+    }
+    void* emulator = Tolvane_create();
+    if (!emulator ||
+        !Tolvane_initializeFromData(emulator, "XMLConfigurationSet",
+                                    reinterpret_cast<const unsigned char*>(data.data()),
+                                    data.size(), VESKORA_PLUGIN_DIR)) {
+        std::fprintf(stderr, "bench_pipeline: the scalable configuration does not initialise\n");
+        std::exit(1);
+    }
+    return emulator;
+}
+
 // One job: emulate the receipt, walk the output as a host that sends it
 // would, release everything; the number of output bytes.
 size_t job(void* emulator, const std::string& input) {
@@ -68,9 +115,9 @@ size_t job(void* emulator, const std::string& input) {
     return bytes;
 }
 
-void receipts(benchmark::State& state, const char* name) {
+void receipts(benchmark::State& state, const char* name, bool scalable = false) {
     const std::string input = sample(name);
-    void* emulator = newEmulator();
+    void* emulator = scalable ? newScalableEmulator() : newEmulator();
     size_t output = 0;
     for (auto _ : state) output += job(emulator, input);
     Tolvane_release(emulator);
@@ -88,6 +135,10 @@ BENCHMARK(sampleReceipt)->Unit(benchmark::kMicrosecond);
 
 void longReceipt(benchmark::State& state) { receipts(state, "long_receipt"); }
 BENCHMARK(longReceipt)->Unit(benchmark::kMicrosecond);
+
+// The sample receipt drawn with a scalable font instead of the bitmap fonts.
+void sampleReceiptScalable(benchmark::State& state) { receipts(state, "receipt", true); }
+BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM).
 double statusKiB(const char* field) {

@@ -232,7 +232,10 @@ void CodePage::readScalableFontSettings() {
     bool enabled = false;
     SettingAccess::readBool(config, sd_scalableEnabledKey, &enabled);
     if (enabled) {
-        d_useExternalFont = d_scalableFont.open(d_fontFileName);
+        // The font already open from that file stays, with the glyphs it
+        // has rendered.
+        const bool open = d_scalableFont.isOpen() && d_scalableFont.fileName() == d_fontFileName;
+        d_useExternalFont = open || d_scalableFont.open(d_fontFileName);
     } else {
         d_useExternalFont = false;
     }
@@ -532,7 +535,7 @@ const uint8_t* CodePage::getScalableCharacterBitmapData(uint8_t code, uint32_t w
         const int32_t k = getICSIndex(code);
         const uint32_t unicode =
             k >= 0 ? d_icsToUnicodeMappingTable[k] : d_codePageToUnicodeMappingTable[code - 0x20];
-        w = d_scalableFont.render(unicode, w, h, d_externalCharProportional != 0, &buffer);
+        buffer = d_scalableFont.glyph(unicode, w, h, d_externalCharProportional != 0, &w);
     }
     if (width) *width = w;
     if (height) *height = h;
@@ -557,8 +560,9 @@ const uint8_t* CodePage::getDBCSScalableUnicodeCharacter(uint16_t unicode, uint3
     if (!d_useExternalFont || !d_scalableFont.hasCharacter(unicode)) return 0;
     const uint32_t w = *width;
     const uint32_t h = *height + *depth;
+    uint32_t cellWidth = 0;
     std::vector<uint8_t>& buffer = nextGlyphBuffer();
-    d_scalableFont.render(unicode, w, h, false, &buffer);
+    buffer = d_scalableFont.glyph(unicode, w, h, false, &cellWidth);
     *height = h;
     *depth = 0;
     return buffer.data();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace com {
 namespace veskora {
@@ -18,7 +19,7 @@ const FT_Int32 sd_loadFlags = FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_
 
 }  // namespace
 
-ScalableFont::ScalableFont() : d_freeTypeLib(0), d_freeTypeFace(0) {}
+ScalableFont::ScalableFont() : d_freeTypeLib(0), d_freeTypeFace(0), d_renderedBytes(0) {}
 
 ScalableFont::~ScalableFont() { close(); }
 
@@ -33,6 +34,7 @@ bool ScalableFont::open(const std::string& fileName) {
         close();
         return false;
     }
+    d_fileName = fileName;
     return true;
 }
 
@@ -41,16 +43,40 @@ void ScalableFont::close() {
     if (d_freeTypeLib) FT_Done_FreeType(d_freeTypeLib);
     d_freeTypeLib = 0;
     d_freeTypeFace = 0;
+    d_fileName.clear();
+    d_rendered.clear();
+    d_renderedBytes = 0;
 }
 
 bool ScalableFont::isOpen() const { return d_freeTypeFace != 0; }
+
+const std::string& ScalableFont::fileName() const { return d_fileName; }
 
 bool ScalableFont::hasCharacter(uint32_t unicode) const {
     return d_freeTypeFace && FT_Get_Char_Index(d_freeTypeFace, unicode) != 0;
 }
 
-uint32_t ScalableFont::render(uint32_t unicode, uint32_t width, uint32_t height,
-                              bool proportional, std::vector<uint8_t>* out) const {
+const std::vector<uint8_t>& ScalableFont::glyph(uint32_t unicode, uint32_t width,
+                                                uint32_t height, bool proportional,
+                                                uint32_t* cellWidth) const {
+    const GlyphKey key(unicode, width, height, proportional);
+    std::map<GlyphKey, Rendered>::iterator found = d_rendered.find(key);
+    if (found == d_rendered.end()) {
+        Rendered rendered;
+        render(unicode, width, height, proportional, &rendered);
+        if (d_renderedBytes + rendered.rows.size() > sd_maxCachedBytes) {
+            d_rendered.clear();
+            d_renderedBytes = 0;
+        }
+        d_renderedBytes += rendered.rows.size();
+        found = d_rendered.insert(std::make_pair(key, std::move(rendered))).first;
+    }
+    *cellWidth = found->second.width;
+    return found->second.rows;
+}
+
+void ScalableFont::render(uint32_t unicode, uint32_t width, uint32_t height, bool proportional,
+                          Rendered* out) const {
     const FT_Bitmap* bitmap = 0;
     int bitmapTop = 0;
     if (d_freeTypeFace && FT_Set_Pixel_Sizes(d_freeTypeFace, width, height) == 0 &&
@@ -68,8 +94,9 @@ uint32_t ScalableFont::render(uint32_t unicode, uint32_t width, uint32_t height,
     }
 
     const uint32_t rowBytes = (width + 7) / 8;
-    out->assign(static_cast<size_t>(rowBytes) * height, 0);
-    if (!bitmap) return width;
+    out->width = width;
+    out->rows.assign(static_cast<size_t>(rowBytes) * height, 0);
+    if (!bitmap) return;
 
     const long baseline = static_cast<long>(height / 6) * 5;
     const long top = baseline - bitmapTop;
@@ -79,9 +106,8 @@ uint32_t ScalableFont::render(uint32_t unicode, uint32_t width, uint32_t height,
                                       r < static_cast<long>(height);
          ++r) {
         const unsigned char* from = bitmap->buffer + (r - top) * pitch;
-        std::copy(from, from + copied, out->begin() + r * rowBytes);
+        std::copy(from, from + copied, out->rows.begin() + r * rowBytes);
     }
-    return width;
 }
 
 }  // namespace ambrel

@@ -164,6 +164,23 @@ TEST_F(ScalableTest, CellsAndBaselines) {
     }
 }
 
+TEST_F(ScalableTest, RenderedGlyphsKeepTheirDots) {
+    // A glyph made again, after others and after the kept glyphs overflowed
+    // with large cells, has the dots of a fresh code page's.
+    AutoRefCounted<IConfigurationSet> set = scalableSet(kMono);
+    putUInt32(set, kWidth, 255);
+    putUInt32(set, kHeight, 255);
+    start(set);
+    const Glyph first = glyph('A', 2, 2);
+    for (uint8_t code = 'B'; code < 'Z'; ++code) glyph(code, 8, 8);
+    const Glyph again = glyph('A', 2, 2);
+    start(set);
+    const Glyph fresh = glyph('A', 2, 2);
+    EXPECT_EQ(fresh.rows, first.rows);
+    EXPECT_EQ(fresh.rows, again.rows);
+    EXPECT_NE(-1, fresh.lowestInkedRow());
+}
+
 TEST_F(ScalableTest, ConfiguredCellSizes) {
     const struct {
         uint32_t width, height;  // settings
