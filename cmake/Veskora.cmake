@@ -57,10 +57,15 @@ function(veskora_library)
   set_property(GLOBAL APPEND PROPERTY VESKORA_LIBRARIES ${L_NAME})
   set_target_properties(${L_NAME} PROPERTIES INSTALL_RPATH "${VESKORA_LIBRARY_RPATH}")
   install(TARGETS ${L_NAME} EXPORT VeskoraTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-  # clang leaves the sanitizer runtime to the executable, so a shared
-  # library built with sanitizers has undefined runtime symbols.
+  veskora_no_undefined(${L_NAME})
+endfunction()
+
+# veskora_no_undefined(<target>): a shared library must resolve every symbol
+# at link time. clang leaves the sanitizer runtime to the executable, so a
+# shared library built with sanitizers has undefined runtime symbols.
+function(veskora_no_undefined target)
   if(NOT VESKORA_FUZZ AND NOT (VESKORA_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
-    target_link_options(${L_NAME} PRIVATE -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()
 
