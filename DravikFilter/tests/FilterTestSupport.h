@@ -93,6 +93,32 @@ inline uint32_t uint32(const Set& set, const std::string& key) {
     return value;
 }
 
+// Dot-text rows ('#' a dot) as image rows of ceil(width / 8) bytes.
+inline std::vector<unsigned char> imageBytes(const Lines& rows, uint32_t width) {
+    const size_t rowBytes = (size_t(width) + 7) / 8;
+    std::vector<unsigned char> bytes(rowBytes * rows.size(), 0);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size() && x < width; ++x) {
+            if (rows[y][x] == '#') bytes[y * rowBytes + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        }
+    }
+    return bytes;
+}
+
+// An image of the store under name and number.
+inline void storeImage(const Set& system, const std::string& name, uint32_t number, uint32_t width,
+                       uint32_t height, const std::vector<unsigned char>& data) {
+    putUInt32(system, "Images/ImageNames/" + name, number);
+    const std::string prefix = "Images/Image" + std::to_string(number) + "/";
+    putUInt32(system, prefix + "Width", width);
+    putUInt32(system, prefix + "Height", height);
+    putBinary(system, prefix + "Black Data", data);
+}
+inline void storeImage(const Set& system, const std::string& name, uint32_t number, uint32_t width,
+                       const Lines& rows) {
+    storeImage(system, name, number, width, uint32_t(rows.size()), imageBytes(rows, width));
+}
+
 // The hints of the raster converter and the line-mode plug-in.
 struct Layout {
     std::string planeHint;  // empty: not published

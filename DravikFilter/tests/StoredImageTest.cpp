@@ -11,15 +11,6 @@ using com::veskora::dravikfilter::StoredImage;
 
 namespace {
 
-void storeImage(const Set& system, const std::string& name, uint32_t number, uint32_t width,
-                uint32_t height, const std::vector<unsigned char>& data) {
-    putUInt32(system, "Images/ImageNames/" + name, number);
-    const std::string prefix = "Images/Image" + std::to_string(number) + "/";
-    putUInt32(system, prefix + "Width", width);
-    putUInt32(system, prefix + "Height", height);
-    putBinary(system, prefix + "Black Data", data);
-}
-
 TEST(StoredImageTest, ReadsTheNamedImageInPlace) {
     Set system = makeSet();
     storeImage(system, "logo", 12, 10, 2, {0xC0, 0x40, 0x01, 0x80});
