@@ -233,8 +233,13 @@ TEST(Pdf417CommandTest, PrintsThePendingLineThenTheSymbol) {
     const std::vector<std::string> line = printer.print("AB\n");
     ASSERT_FALSE(line.empty());
 
-    // Without data only the pending line prints, as by a line feed.
+    // Without data, or with data the encoder refuses (100 bytes cannot
+    // fill 3 rows of 1 column), only the pending line prints, as by a line
+    // feed.
     EXPECT_EQ(line, printer.print("AB" + kPrint));
+    const std::string tooSmall = kIntroducer + "S0" + raw({1, 3, 1});
+    EXPECT_EQ(line, printer.print("AB" + tooSmall + data(std::string(100, 'd')) + kPrint));
+    printer.print("\x1B@");
 
     // The symbol is a line of its own, fed by exactly its height.
     std::vector<std::string> actions = printer.print("AB" + data("symbol data") + kPrint);
