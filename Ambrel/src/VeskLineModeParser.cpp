@@ -22,6 +22,7 @@
 #include "Initializer.h"
 #include "LF.h"
 #include "LineFeedAmount.h"
+#include "Logo.h"
 #include "PageControl.h"
 #include "PanelSwitchEnable.h"
 #include "PaperCut.h"
@@ -64,7 +65,7 @@ VeskLineModeParser::VeskLineModeParser()
     adopt(d_pdf417Command, new Pdf417);
     adopt(d_qrCodeCommand, new QRCode);
     adopt(d_bitImageCommand, new BitImage);
-    adopt(d_logoCommand, 0);
+    adopt(d_logoCommand, new Logo);
     adopt(d_paperFeedCommand, new PaperFeed);
     adopt(d_characterModifierCommand, new CharacterModifier);
     adopt(d_characterSetCommand, new CharacterSet);
@@ -711,11 +712,19 @@ void VeskLineModeParser::scan_ESC_GS_y_D_Commands(const AutoRefCounted<IBinaryDa
 
 void VeskLineModeParser::scan_ESC_FS_Commands(const AutoRefCounted<IBinaryDataBlock>& data,
                                               uint32_t idx) {
-    switch (data->getByte(idx)) {
-        case 'p':  // Logo {'p', getLogoStore, getColorMode}
-        case 'q':  // Logo {'q', getLogoStore}
-            unknown();
+    const uint8_t byte = data->getByte(idx);
+    switch (byte) {
+        case 'p':
+        case 'q': {
+            Logo::InitializeData record;
+            record.d_command = byte;
+            if (!!d_pageController) {
+                record.d_logoStore = d_pageController->getLogoStore();
+                if (byte == 'p') record.d_colorMode = d_pageController->getColorMode();
+            }
+            start(d_logoCommand, record);
             break;
+        }
         default:
             drop();
             break;

@@ -41,9 +41,9 @@ public:
         manual = 1      // D 2
     };
 
-    static const uint32_t sd_maxDataLength = 7089;
-    static const uint32_t sd_maxBlocks = 256;
-    static const uint8_t sd_defaultCellSize = 3;
+    static constexpr uint32_t sd_maxDataLength = 7089;
+    static constexpr uint32_t sd_maxBlocks = 256;
+    static constexpr uint8_t sd_defaultCellSize = 3;
 
     QRCode();
 

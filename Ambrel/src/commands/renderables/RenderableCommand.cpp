@@ -34,7 +34,12 @@ bool RenderableCommand::heldAfterPerform() const { return true; }
 
 IRasterWindow* RenderableCommand::windowOfPlane(AutoRefCounted<IRasterWindow> windows[],
                                                 uint32_t numWindows) const {
-    const IRasterWindow::ColorPlaneKey plane = getRequiredColorPlanes();
+    return windowOfPlane(windows, numWindows, getRequiredColorPlanes());
+}
+
+IRasterWindow* RenderableCommand::windowOfPlane(AutoRefCounted<IRasterWindow> windows[],
+                                                uint32_t numWindows,
+                                                IRasterWindow::ColorPlaneKey plane) {
     for (uint32_t i = 0; windows && i < numWindows; ++i) {
         if (!!windows[i] && windows[i]->getColorPlane() == plane) return windows[i].operator->();
     }

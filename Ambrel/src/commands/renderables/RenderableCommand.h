@@ -37,6 +37,10 @@ protected:
     // The first of the windows in the required colour plane; null when none.
     dravik::IRasterWindow* windowOfPlane(AutoRefCounted<dravik::IRasterWindow> windows[],
                                          uint32_t numWindows) const;
+    // The first of the windows in the given colour plane; null when none.
+    static dravik::IRasterWindow* windowOfPlane(AutoRefCounted<dravik::IRasterWindow> windows[],
+                                                uint32_t numWindows,
+                                                dravik::IRasterWindow::ColorPlaneKey plane);
 
     IPageController::ColorState d_colorState;
 };
