@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <veskora/IRefCounted.h>
 #include <veskora/configuration/IConfigurationSet.h>
@@ -20,6 +23,7 @@
 #include <veskora/tolvane/ITolvaneFactory.h>
 
 #include "ICommand.h"
+#include "IPageController.h"
 
 namespace com {
 namespace veskora {
@@ -177,6 +181,69 @@ uint32_t feedCommand(const AutoRefCounted<ICommand>& command, const Record& reco
         }
     }
     return taken;
+}
+
+// A two-byte number of the command language, low byte first.
+inline std::string twoBytes(uint32_t n) {
+    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>((n >> 8) & 0xFF);
+}
+
+// What one occurrence of a command shows: its introducer, its type, and the
+// length it wants before each byte of input and after the last.
+struct Occurrence {
+    std::string header;
+    ICommand::CommandType type;
+    std::vector<uint32_t> remaining;
+    std::string input;
+};
+
+// Starts command with record and hands it the input one byte a block,
+// checking the occurrence; it must end completed, want nothing more, and be
+// free again once executed without a page controller.
+template <class Record>
+void expectOccurrence(const AutoRefCounted<ICommand>& command, const Record& record,
+                      const Occurrence& expected) {
+    SCOPED_TRACE(expected.header);
+    command->setCommandData(&record, sizeof(record));
+    EXPECT_THROW(command->setCommandData(&record, sizeof(record)), ICommand::CommandException);
+    uint32_t length = 0;
+    const uint8_t* header = command->getCommandHeader(&length);
+    EXPECT_EQ(expected.header, std::string(reinterpret_cast<const char*>(header), length));
+    EXPECT_EQ(expected.type, command->getCommandType());
+    EXPECT_THROW(command->getTerminatingCharacter(), ICommand::CommandException);
+    for (uint32_t i = 0; i <= expected.input.size(); ++i) {
+        EXPECT_EQ(expected.remaining[i], command->requiredRemainingDataLength()) << i;
+        if (i < expected.input.size()) {
+            EXPECT_EQ(1u, command->addData(block(expected.input.substr(i, 1)), 0));
+        }
+    }
+    EXPECT_EQ(ICommand::completedState, command->getCommandState());
+    EXPECT_THROW(command->addData(block("x"), 0), ICommand::CommandException);
+    command->executeCommand(AutoRefCounted<IPageController>(), makeVector());
+    EXPECT_EQ(ICommand::resetState, command->getCommandState());
+}
+
+// An aborted command that reads as one never started: notInitializedException
+// from what needs a started one, notCompletedException from executing.
+inline void expectAbortedAsUnstarted(const AutoRefCounted<ICommand>& command) {
+    EXPECT_EQ(ICommand::abortedState, command->getCommandState());
+    uint32_t length = 0;
+    const auto failure = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (ICommand::CommandException e) {
+            return static_cast<int>(e);
+        }
+        return -1;
+    };
+    EXPECT_EQ(ICommand::notInitializedException,
+              failure([&] { command->getCommandHeader(&length); }));
+    EXPECT_EQ(ICommand::notInitializedException,
+              failure([&] { command->requiredRemainingDataLength(); }));
+    EXPECT_EQ(ICommand::notCompletedException, failure([&] {
+                  command->executeCommand(AutoRefCounted<IPageController>(), makeVector());
+              }));
+    command->reset();
 }
 
 inline AutoRefCounted<IGenericRaster> rasterAt(const AutoRefCounted<IDravikVector>& actions,

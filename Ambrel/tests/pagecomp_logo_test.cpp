@@ -31,10 +31,6 @@ LogoData pattern(uint32_t columns8, uint32_t rows8, uint8_t seed) {
     return logo;
 }
 
-std::string twoBytes(uint32_t n) {
-    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>(n >> 8);
-}
-
 std::string defineLogos(const std::vector<LogoData>& logos) {
     std::string out = std::string("\x1B\x1Cq") + static_cast<char>(logos.size());
     for (const LogoData& logo : logos) {
@@ -234,61 +230,24 @@ TEST(PagecompLogoTest, LogosTooLargeAreReadAndDropped) {
 
 TEST(PagecompLogoTest, CommandAndRenderableContract) {
     AutoRefCounted<Logo> logo(new Logo);
-    ICommand* command = logo.operator->();
+    AutoRefCounted<ICommand> command = static_pointer_cast<ICommand>(logo);
     uint32_t length = 0;
     EXPECT_THROW(command->getCommandHeader(&length), ICommand::CommandException);
 
-    struct Row {
-        uint8_t command;
-        std::string header;
-        ICommand::CommandType type;
-        std::vector<uint32_t> remaining;  // before each byte, then after
-        std::string input;
-    };
-    const Row rows[] = {
-        {'p', "\x1B\x1Cp", ICommand::parameterType, {2, 1, 0}, std::string("\x01\x00", 2)},
-        {'q', "\x1B\x1Cq", ICommand::variableLengthType,
-         {1, Command::sd_openLength, Command::sd_openLength, Command::sd_openLength,
-          Command::sd_openLength, 0},
-         std::string("\x01\x00\x00\x00\x00", 5)},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.header);
-        Logo::InitializeData record;
-        record.d_command = row.command;
-        command->setCommandData(&record, sizeof(record));
-        EXPECT_THROW(command->setCommandData(&record, sizeof(record)), ICommand::CommandException);
-        const uint8_t* header = command->getCommandHeader(&length);
-        EXPECT_EQ(row.header, std::string(reinterpret_cast<const char*>(header), length));
-        EXPECT_EQ(row.type, command->getCommandType());
-        EXPECT_THROW(command->getTerminatingCharacter(), ICommand::CommandException);
-        for (uint32_t i = 0; i <= row.input.size(); ++i) {
-            EXPECT_EQ(row.remaining[i], command->requiredRemainingDataLength()) << i;
-            if (i < row.input.size()) {
-                EXPECT_EQ(1u, command->addData(block(row.input.substr(i, 1)), 0));
-            }
-        }
-        EXPECT_EQ(ICommand::completedState, command->getCommandState());
-        EXPECT_THROW(command->addData(block("x"), 0), ICommand::CommandException);
-        command->executeCommand(AutoRefCounted<IPageController>(), makeVector());
-        EXPECT_EQ(ICommand::resetState, command->getCommandState());
-    }
-
-    // Refused: the command reads as one never started.
     Logo::InitializeData record;
+    record.d_command = 'p';
+    expectOccurrence(command, record,
+                     {"\x1B\x1Cp", ICommand::parameterType, {2, 1, 0}, std::string("\x01\x00", 2)});
+    const uint32_t open = Command::sd_openLength;
+    record.d_command = 'q';
+    expectOccurrence(command, record,
+                     {"\x1B\x1Cq", ICommand::variableLengthType, {1, open, open, open, open, 0},
+                      std::string("\x01\x00\x00\x00\x00", 5)});
+
     record.d_command = 'p';
     command->setCommandData(&record, sizeof(record));
     command->addData(block(std::string(1, '\0')), 0);
-    EXPECT_EQ(ICommand::abortedState, command->getCommandState());
-    try {
-        command->requiredRemainingDataLength();
-        ADD_FAILURE();
-    } catch (ICommand::CommandException e) {
-        EXPECT_EQ(ICommand::notInitializedException, e);
-    }
-    EXPECT_THROW(command->executeCommand(AutoRefCounted<IPageController>(), makeVector()),
-                 ICommand::CommandException);
-    command->reset();
+    expectAbortedAsUnstarted(command);
 
     IRenderable* renderable = logo.operator->();
     EXPECT_EQ(IRenderable::topAlignment, renderable->getVerticalAlignment());

@@ -24,20 +24,16 @@ const std::string kPrint = "\x1B\x1DyP";
 
 std::string setting(char which, char value) { return std::string("\x1B\x1DyS") + which + value; }
 
-std::string lengthBytes(size_t n) {
-    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>(n >> 8);
-}
-
 // ESC GS y D 1 with the data, announcing their length or another.
 std::string automatic(const std::string& data) {
-    return std::string("\x1B\x1DyD1") + '\0' + lengthBytes(data.size()) + data;
+    return std::string("\x1B\x1DyD1") + '\0' + twoBytes(data.size()) + data;
 }
 
 typedef std::vector<std::pair<uint8_t, std::string> > ManualBlocks;  // mode 1-4, bytes
 
 std::string manual(const ManualBlocks& blocks) {
     std::string out = std::string("\x1B\x1DyD2") + static_cast<char>(blocks.size());
-    for (const auto& b : blocks) out += static_cast<char>(b.first) + lengthBytes(b.second.size()) + b.second;
+    for (const auto& b : blocks) out += static_cast<char>(b.first) + twoBytes(b.second.size()) + b.second;
     return out;
 }
 
@@ -232,7 +228,7 @@ TEST(SymbolsQrCodeTest, LengthsAndSplitBlocks) {
     Rig rig;
     const std::string data(8000, '7');
     AutoRefCounted<IBinaryDataBlock> input =
-        block(std::string("\x1B\x1DyD1") + '\0' + lengthBytes(8000) + data);
+        block(std::string("\x1B\x1DyD1") + '\0' + twoBytes(8000) + data);
     uint32_t consumed = 0;
     AutoRefCounted<ICommand> command = rig.parser()->produceCommand(input, 0, &consumed);
     ASSERT_TRUE(!!command);
@@ -263,65 +259,29 @@ TEST(SymbolsQrCodeTest, LengthsAndSplitBlocks) {
 
 TEST(SymbolsQrCodeTest, CommandAndRenderableContract) {
     AutoRefCounted<QRCode> qr(new QRCode);
-    ICommand* command = qr.operator->();
+    AutoRefCounted<ICommand> command = static_pointer_cast<ICommand>(qr);
     uint32_t length = 0;
     EXPECT_THROW(command->getCommandHeader(&length), ICommand::CommandException);
     EXPECT_THROW(command->requiredRemainingDataLength(), ICommand::CommandException);
     EXPECT_THROW(command->executeCommand(AutoRefCounted<IPageController>(), makeVector()),
                  ICommand::CommandException);
 
-    struct Row {
-        QRCode::InitializeData record;
-        std::string header;
-        ICommand::CommandType type;
-        std::vector<uint32_t> remaining;  // before each byte of input, then after
-        std::string input;
-    };
-    const Row rows[] = {
-        {{'P', 0}, "\x1B\x1DyP", ICommand::fixedLengthType, {0}, ""},
-        {{'S', '1'}, "\x1B\x1DyS1", ICommand::parameterType, {1, 0}, "\x02"},
-        {{'D', '1'}, "\x1B\x1DyD1", ICommand::variableLengthType, {3, 2, 1, 2, 1, 0},
-         std::string("\0\x02\0ab", 5)},
-        {{'D', '2'}, "\x1B\x1DyD2", ICommand::variableLengthType,
-         {Command::sd_openLength, Command::sd_openLength, Command::sd_openLength,
-          Command::sd_openLength, Command::sd_openLength, 0},
-         std::string("\x01\x01\x01\0" "5", 5)},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.header);
-        command->setCommandData(&row.record, sizeof(row.record));
-        EXPECT_THROW(command->setCommandData(&row.record, sizeof(row.record)),
-                     ICommand::CommandException);
-        const uint8_t* header = command->getCommandHeader(&length);
-        EXPECT_EQ(row.header, std::string(reinterpret_cast<const char*>(header), length));
-        EXPECT_EQ(row.type, command->getCommandType());
-        EXPECT_THROW(command->getTerminatingCharacter(), ICommand::CommandException);
-        // One byte a block, to see the wanted length before each.
-        for (uint32_t i = 0; i <= row.input.size(); ++i) {
-            EXPECT_EQ(row.remaining[i], command->requiredRemainingDataLength()) << i;
-            if (i < row.input.size()) {
-                EXPECT_EQ(1u, command->addData(block(row.input.substr(i, 1)), 0));
-            }
-        }
-        EXPECT_EQ(ICommand::completedState, command->getCommandState());
-        EXPECT_THROW(command->addData(block("x"), 0), ICommand::CommandException);
-        command->executeCommand(AutoRefCounted<IPageController>(), makeVector());
-        EXPECT_EQ(ICommand::resetState, command->getCommandState());
-    }
+    const uint32_t open = Command::sd_openLength;
+    expectOccurrence(command, QRCode::InitializeData{'P', 0},
+                     {"\x1B\x1DyP", ICommand::fixedLengthType, {0}, ""});
+    expectOccurrence(command, QRCode::InitializeData{'S', '1'},
+                     {"\x1B\x1DyS1", ICommand::parameterType, {1, 0}, "\x02"});
+    expectOccurrence(command, QRCode::InitializeData{'D', '1'},
+                     {"\x1B\x1DyD1", ICommand::variableLengthType, {3, 2, 1, 2, 1, 0},
+                      std::string("\0\x02\0ab", 5)});
+    expectOccurrence(command, QRCode::InitializeData{'D', '2'},
+                     {"\x1B\x1DyD2", ICommand::variableLengthType, {open, open, open, open, open, 0},
+                      std::string("\x01\x01\x01\0" "5", 5)});
 
-    // An aborted command reads as one never started.
     const QRCode::InitializeData d2 = {'D', '2'};
     command->setCommandData(&d2, sizeof(d2));
     command->addData(block(std::string(1, '\0')), 0);
-    EXPECT_EQ(ICommand::abortedState, command->getCommandState());
-    EXPECT_THROW(command->getCommandHeader(&length), ICommand::CommandException);
-    try {
-        command->requiredRemainingDataLength();
-        ADD_FAILURE();
-    } catch (ICommand::CommandException e) {
-        EXPECT_EQ(ICommand::notInitializedException, e);
-    }
-    command->reset();
+    expectAbortedAsUnstarted(command);
 
     IRenderable* renderable = qr.operator->();
     EXPECT_EQ(IRenderable::topAlignment, renderable->getVerticalAlignment());

@@ -8,6 +8,7 @@
 
 #include "Page.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ int emulate(const std::vector<std::string>& inputs, const std::string& output,
 
 // Runs the preview on a stream, writing prefix-1.png, ...; its exit status.
 int preview(const std::string& stream, const std::string& prefix);
+
+// A two-byte number of the line-mode language, low byte first.
+inline std::string twoBytes(uint32_t n) {
+    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>((n >> 8) & 0xFF);
+}
 
 // Runs a shell command, collecting its standard output (its standard error
 // is dropped); its exit status, -1 when it did not run.

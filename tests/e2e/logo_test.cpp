@@ -39,13 +39,9 @@ LogoData logo(uint32_t columns8, uint32_t rows8, uint8_t seed) {
     return out;
 }
 
-std::string twoBytes(uint32_t n) {
-    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>(n >> 8);
-}
-
 std::string defineLogos(const std::vector<LogoData>& logos) {
     std::string out = std::string("\x1B\x1Cq") + static_cast<char>(logos.size());
-    for (const LogoData& l : logos) out += twoBytes(l.columns8) + twoBytes(l.rows8) + l.data;
+    for (const LogoData& l : logos) out += e2e::twoBytes(l.columns8) + e2e::twoBytes(l.rows8) + l.data;
     return out;
 }
 

@@ -29,17 +29,13 @@ std::string setting(char which, uint8_t value) {
     return std::string("\x1B\x1DyS") + which + static_cast<char>(value);
 }
 
-std::string lengthBytes(size_t n) {
-    return std::string(1, static_cast<char>(n & 0xFF)) + static_cast<char>(n >> 8);
-}
-
 std::string automatic(const std::string& data) {
-    return std::string("\x1B\x1DyD1") + '\0' + lengthBytes(data.size()) + data;
+    return std::string("\x1B\x1DyD1") + '\0' + e2e::twoBytes(data.size()) + data;
 }
 
 std::string manual(const std::vector<std::pair<uint8_t, std::string> >& blocks) {
     std::string out = std::string("\x1B\x1DyD2") + static_cast<char>(blocks.size());
-    for (const auto& b : blocks) out += static_cast<char>(b.first) + lengthBytes(b.second.size()) + b.second;
+    for (const auto& b : blocks) out += static_cast<char>(b.first) + e2e::twoBytes(b.second.size()) + b.second;
     return out;
 }
 
