@@ -140,6 +140,10 @@ BENCHMARK(longReceipt)->Unit(benchmark::kMicrosecond);
 void sampleReceiptScalable(benchmark::State& state) { receipts(state, "receipt", true); }
 BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 
+// One barcode of each symbology, with its text shown.
+void barcodeReceipt(benchmark::State& state) { receipts(state, "barcode_receipt"); }
+BENCHMARK(barcodeReceipt)->Unit(benchmark::kMicrosecond);
+
 // A field of /proc/self/status in kB (VmRSS, VmHWM).
 double statusKiB(const char* field) {
     std::ifstream status("/proc/self/status");

@@ -74,3 +74,9 @@ def write(data, argv):
         sys.stdout.buffer.write(data)
     else:
         sys.exit("usage: %s [-o OUTPUT]" % argv[0])
+
+
+def barcode(symbology, hri, width, height, data):
+    """ESC b: a one-dimensional barcode; symbology 0-8, hri 1-4 (2 and 4 show
+    the text, 1 and 2 print the line at once), width 1-9, height in dots."""
+    return ESC + b"b" + bytes([symbology, hri, width, height]) + data + b"\x1e"

@@ -39,6 +39,26 @@ AutoRefCounted<IConfigurationSet> makeConfig(uint8_t choice) {
         setting->setValue(std::string(values[i]));
         set->insertSetting(keys[i], setting);
     }
+    if (choice & 0x10) {
+        // The barcode options: full-ASCII Code39, ITF bearer bars, guard reductions.
+        const char* flags[] = {"Ambrel/Barcodes/CODE39/Support Full ASCII Character Set",
+                               "Ambrel/Barcodes/ITF/Bearer Bars"};
+        for (const char* key : flags) {
+            AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+            setting->initialize(ISetting::boolType);
+            setting->setValue(true);
+            set->insertSetting(key, setting);
+        }
+        const char* heights[] = {"Ambrel/Barcodes/UPCA/Guard Bar Height",
+                                 "Ambrel/Barcodes/EAN13/Guard Bar Height",
+                                 "Ambrel/Barcodes/CODE39/Guard Bar Height"};
+        for (const char* key : heights) {
+            AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+            setting->initialize(ISetting::uint32Type);
+            setting->setValue(uint32_t(choice >> 5) * 20u);
+            set->insertSetting(key, setting);
+        }
+    }
     return set;
 }
 
