@@ -15,6 +15,10 @@
 #include "barcodes/Code128.h"
 #include "barcodes/Code39.h"
 #include "barcodes/Code93.h"
+#include "barcodes/Ean13UpcA.h"
+#include "barcodes/Ean8.h"
+#include "barcodes/Itf.h"
+#include "barcodes/Nw7.h"
 #include "barcodes/SymbolData.h"
 #include "barcodes/UpcE.h"
 #include "cmds13_support.h"
@@ -237,6 +241,39 @@ TEST(BarcodeTest, WorkedExamples) {
     com::veskora::ambrel::ElementRun measure(0);
     Code39::draw(requestOf(aob, true), &measure, &hri);
     EXPECT_EQ("AOB", hri.text);
+
+    // The HRI texts: UPC-E the six digits, UPC-A without a check digit,
+    // EAN-8 and EAN-13 with the computed one (replacing a wrong one), ITF
+    // without the added leading 0, Code93 with escapes resolved.
+    typedef void (*Draw)(const SymbolRequest&, com::veskora::ambrel::ElementRun*, HriText*);
+    struct HriCase {
+        Draw draw;
+        const char* data;
+        const char* hri;
+        com::veskora::ambrel::HRIDrawMode mode;
+    };
+    using namespace com::veskora::ambrel;
+    const HriCase hris[] = {{UpcE::draw, "04210000526", "425261", Spread},
+                            {Ean13UpcA::drawUpcA, "012345678909", "01234567890", Spread},
+                            {Ean8::draw, "12345678", "12345670", Spread},
+                            {Ean13UpcA::drawEan13, "4901234567891", "4901234567894", Spread},
+                            {Itf::draw, "123", "123", Spread},
+                            {Code93::draw, "%Ua%0", "\x15" "a%", Centre},
+                            {Nw7::draw, "A1234B", "A1234B", Spread}};
+    for (const HriCase& c : hris) {
+        const SymbolData data = dataOf(c.data);
+        HriText text = {std::string(), Centre};
+        ElementRun none(0);
+        c.draw(requestOf(data), &none, &text);
+        EXPECT_EQ(std::string(c.hri), text.text) << c.data;
+        EXPECT_EQ(c.mode, text.mode) << c.data;
+    }
+    // NW-7 'A' '1' '2' '3' '4' 'B': six characters and five gaps at n3 1.
+    const SymbolData nw7 = dataOf("A1234B");
+    ASSERT_TRUE(com::veskora::ambrel::Nw7::complete(requestOf(nw7), &width));
+    EXPECT_EQ(2 * (4 * 2 + 3 * 6) + 4 * (5 * 2 + 2 * 6) + 5 * 2u, width);
+    // ITF: three digits draw as four with a leading 0.
+    EXPECT_EQ(run(barcode(5, 1, 1, 30, "0123")), run(barcode(5, 1, 1, 30, "123")));
 }
 
 TEST(BarcodeTest, ModuleRowsMatchZint) {
@@ -402,6 +439,16 @@ TEST(BarcodeTest, Settings) {
     putText(wrong, "Ambrel/Barcodes/UPCA/Guard Bar Height", "10");
     EXPECT_EQ(run(barcode(1, 1, 1, 40, "03000000000")), run(barcode(1, 1, 1, 40, "03000000000"), wrong));
     EXPECT_TRUE(firstRaster(Machine().run(barcode(1, 1, 1, 40, "03000000000")))->getProtectFromMerge());
+}
+
+TEST(BarcodeTest, AlternateColourDrawsOnTheSecondPlane) {
+    Machine machine;
+    AutoRefCounted<IGenericRaster> raster = firstRaster(
+        machine.run("\x1B\x1E" "C\x01" "\x1B\x1E" "c\x01" + barcode(6, 1, 1, 20, "AB")));
+    ASSERT_FALSE(!raster);
+    EXPECT_EQ(static_cast<uint32_t>(IRasterWindow::alternateColorPlaneKey),
+              static_cast<uint32_t>(raster->getColorPlanes()));
+    EXPECT_TRUE(dot(raster, 0, 0, IRasterWindow::alternateColorPlaneKey));
 }
 
 TEST(BarcodeTest, ModuleWidthsForEveryN3) {

@@ -70,4 +70,17 @@ TEST(BarcodeTest, EverySymbologyDecodes) {
     }
 }
 
+// The benchmark's barcode receipt: every symbol on it reads back.
+TEST(BarcodeTest, BarcodeReceiptDecodes) {
+    const std::string out = e2e::scratchPath("barcode_receipt.prn");
+    ASSERT_EQ(0, e2e::emulate({e2e::samplePath("barcode_receipt")}, out));
+    const std::string prefix = e2e::scratchPath("barcode_receipt");
+    ASSERT_EQ(0, e2e::preview(out, prefix));
+    const std::set<std::string> expected = {
+        "UPC-E:04252614",   "UPC-A:012345678905", "EAN-8:12345670",
+        "EAN-13:4901234567894", "CODE-39:VESKORA-39", "I2/5:0012345678",
+        "CODE-128:No 2026-0042", "CODE-93:Code93 ok", "Codabar:A40156B"};
+    EXPECT_EQ(expected, decode(prefix + "-1.png"));
+}
+
 }  // namespace
