@@ -29,8 +29,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/config/default.xml DESTINATION ${VESKORA_INSTA
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veskora)
 
 # A link, not a copy: the loader then knows the two names as one library and
-# loads it once.
+# loads it once. Opened first under the plug-in folder's name, the core takes
+# $ORIGIN from there, so it also looks for its libraries one step up.
 if(TARGET Tolvane)
+  set_property(TARGET Tolvane APPEND PROPERTY INSTALL_RPATH "${VESKORA_PLUGIN_RPATH}")
   install(CODE "
     set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VESKORA_INSTALL_PLUGINDIR}\")
     file(MAKE_DIRECTORY \"\${dir}\")

@@ -37,6 +37,7 @@ run(${CMAKE_COMMAND} --build ${host_build})
 # The host project wrote the plug-in folder and default configuration that
 # the package names.
 include(${host_build}/installed.cmake)
+run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_build}/opencore ${plugin_dir}/libTolvane.so)
 set(output ${host_build}/receipt.prn)
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
   ${host_build}/emulate -o ${output} ${default_config} ${plugin_dir} ${INPUT})
