@@ -42,26 +42,19 @@ void* newEmulator() {
     return emulator;
 }
 
-// The default configuration with scalable fonts on (DejaVu Sans Mono from
-// fonts-dejavu-core), as an emulator.
-void* newScalableEmulator() {
-    using com::veskora::AutoRefCounted;
-    using com::veskora::configuration::IConfigurationSet;
-    using com::veskora::configuration::ISetting;
-    const com::veskora::configuration::IConfigurationSetFactory* factory =
-        getConfigurationSetFactory();
-    AutoRefCounted<IConfigurationSet> set = factory->createConfigurationSet("XMLConfigurationSet");
+using com::veskora::AutoRefCounted;
+using com::veskora::configuration::IConfigurationSet;
+using com::veskora::configuration::ISetting;
+
+// The default configuration with change applied, as an emulator; what names
+// the configuration in a failure message.
+void* emulatorWith(const char* what, void (*change)(const AutoRefCounted<IConfigurationSet>&)) {
+    AutoRefCounted<IConfigurationSet> set =
+        getConfigurationSetFactory()->createConfigurationSet("XMLConfigurationSet");
     std::string data;
     try {
         set->load(VESKORA_DEFAULT_CONFIG);
-        AutoRefCounted<ISetting> font = factory->createSetting();
-        font->initialize(ISetting::stringType);
-        font->setValue(std::string("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
-        set->insertSetting("Ambrel/ScalableFontRendering/Font", font);
-        AutoRefCounted<ISetting> enabled = factory->createSetting();
-        enabled->initialize(ISetting::boolType);
-        enabled->setValue(true);
-        set->insertSetting("Ambrel/ScalableFontRendering/Enabled", enabled);
+        change(set);
         size_t length = 0;
         try {
             set->serialize(0, 0, &length);  // measures, then reports the short buffer
@@ -72,7 +65,7 @@ void* newScalableEmulator() {
         set->serialize(reinterpret_cast<unsigned char*>(&data[0]), length, &length);
         data.resize(length);
     } catch (IConfigurationSet::ConfigurationSetException) {
-        std::fprintf(stderr, "bench_pipeline: cannot make the scalable configuration\n");
+        std::fprintf(stderr, "bench_pipeline: cannot make the %s configuration\n", what);
         std::exit(1);
     }
     void* emulator = Tolvane_create();
@@ -80,10 +73,56 @@ void* newScalableEmulator() {
         !Tolvane_initializeFromData(emulator, "XMLConfigurationSet",
                                     reinterpret_cast<const unsigned char*>(data.data()),
                                     data.size(), VESKORA_PLUGIN_DIR)) {
-        std::fprintf(stderr, "bench_pipeline: the scalable configuration does not initialise\n");
+        std::fprintf(stderr, "bench_pipeline: the %s configuration does not initialise\n", what);
         std::exit(1);
     }
     return emulator;
+}
+
+void insertText(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
+                const std::string& value) {
+    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+    setting->initialize(ISetting::stringType);
+    setting->setValue(value);
+    set->insertSetting(key, setting);
+}
+
+// Scalable fonts on (DejaVu Sans Mono from fonts-dejavu-core).
+void* newScalableEmulator() {
+    return emulatorWith("scalable", [](const AutoRefCounted<IConfigurationSet>& set) {
+        insertText(set, "Ambrel/ScalableFontRendering/Font",
+                   "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+        AutoRefCounted<ISetting> enabled = getConfigurationSetFactory()->createSetting();
+        enabled->initialize(ISetting::boolType);
+        enabled->setValue(true);
+        set->insertSetting("Ambrel/ScalableFontRendering/Enabled", enabled);
+    });
+}
+
+// The substitution preprocessor with ten keys of text and commands that the
+// sample receipt partly holds.
+void* newEmulatorWithTenKeys() {
+    return emulatorWith("ten-key", [](const AutoRefCounted<IConfigurationSet>& set) {
+        static const char* const keys[10][2] = {
+            {"\\1B\\40", "\\1B\\40"},
+            {"TOTAL", "TOTAL"},
+            {"Paid by card", "Paid by CARD"},
+            {"\\1Bd\\00", "\\1Bd\\00"},
+            {"\\0A\\0A\\0A", "\\0A\\0A"},
+            {"\\1BE\\01", "\\1BE\\01"},
+            {"\\1B-\\01", "\\1B-\\01"},
+            {"VESKORA", "VESKORA"},
+            {"\\1B\\1Dt\\01", "\\1B\\1Dt\\01"},
+            {"Coffee", "Tea   "},
+        };
+        insertText(set, "Tolvane/PreprocessorPluginPaths/#1", "Wendrix");
+        for (int i = 0; i < 10; ++i) {
+            const std::string prefix = "Wendrix/Key" + std::to_string(i) + "/";
+            insertText(set, prefix + "Key Type", "Text");
+            insertText(set, prefix + "Search", keys[i][0]);
+            insertText(set, prefix + "Substitute", keys[i][1]);
+        }
+    });
 }
 
 // One job: emulate the receipt, walk the output as a host that sends it
@@ -115,9 +154,9 @@ size_t job(void* emulator, const std::string& input) {
     return bytes;
 }
 
-void receipts(benchmark::State& state, const char* name, bool scalable = false) {
+void receipts(benchmark::State& state, const char* name, void* (*create)() = newEmulator) {
     const std::string input = sample(name);
-    void* emulator = scalable ? newScalableEmulator() : newEmulator();
+    void* emulator = create();
     size_t output = 0;
     for (auto _ : state) output += job(emulator, input);
     Tolvane_release(emulator);
@@ -133,11 +172,20 @@ void receipts(benchmark::State& state, const char* name, bool scalable = false) 
 void sampleReceipt(benchmark::State& state) { receipts(state, "receipt"); }
 BENCHMARK(sampleReceipt)->Unit(benchmark::kMicrosecond);
 
+// The sample receipt with the substitution preprocessor and ten keys in
+// front of the source emulator.
+void sampleReceiptTenKeys(benchmark::State& state) {
+    receipts(state, "receipt", newEmulatorWithTenKeys);
+}
+BENCHMARK(sampleReceiptTenKeys)->Unit(benchmark::kMicrosecond);
+
 void longReceipt(benchmark::State& state) { receipts(state, "long_receipt"); }
 BENCHMARK(longReceipt)->Unit(benchmark::kMicrosecond);
 
 // The sample receipt drawn with a scalable font instead of the bitmap fonts.
-void sampleReceiptScalable(benchmark::State& state) { receipts(state, "receipt", true); }
+void sampleReceiptScalable(benchmark::State& state) {
+    receipts(state, "receipt", newScalableEmulator);
+}
 BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 
 // One barcode of each symbology, with its text shown.

@@ -130,7 +130,10 @@ CmdSubPreprocessor::CmdSubPreprocessor()
       d_checkSameCoupon(false),
       d_disableSafetyChecks(false),
       d_reverseProcessKeys(false),
-      d_unprocessedCommandLength(0) {}
+      d_unprocessedCommandLength(0),
+      d_anyPartial(false) {
+    std::memset(d_firstKeyStart, 0, sizeof d_firstKeyStart);
+}
 
 CmdSubPreprocessor::~CmdSubPreprocessor() {}
 
@@ -151,6 +154,22 @@ void CmdSubPreprocessor::setConfiguration(AutoRefCounted<IConfigurationSet> syst
         if (!readKey(i, &key)) break;
         d_keys.push_back(key);
     }
+    indexFirstBytes();
+}
+
+void CmdSubPreprocessor::indexFirstBytes() {
+    // Key numbers grouped by the first byte of their search, in list order.
+    std::memset(d_firstKeyStart, 0, sizeof d_firstKeyStart);
+    for (const Key& key : d_keys) ++d_firstKeyStart[static_cast<unsigned char>(key.d_search[0]) + 1];
+    for (size_t b = 1; b <= 256; ++b) d_firstKeyStart[b] += d_firstKeyStart[b - 1];
+    d_firstKeys.assign(d_keys.size(), 0);
+    uint32_t next[256];
+    std::memcpy(next, d_firstKeyStart, sizeof next);
+    for (size_t k = 0; k < d_keys.size(); ++k) {
+        d_firstKeys[next[static_cast<unsigned char>(d_keys[k].d_search[0])]++] =
+            static_cast<uint32_t>(k);
+    }
+    d_anyPartial = false;
 }
 
 bool CmdSubPreprocessor::readKey(uint32_t i, Key* key) const {
@@ -274,7 +293,8 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
 
     bool complete = true;
     uint32_t length = 0;
-    while (p < data->getTotalLength()) {
+    uint32_t total = data->getTotalLength();
+    while (p < total) {
         length = 0;
         if (d_disableSafetyChecks) {
             length = 1;
@@ -285,11 +305,14 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
         // A command begun in an earlier call starts in the held-back bytes.
         const uint32_t carried = std::min(d_unprocessedCommandLength, p);
         p -= carried;
-        length = std::min(length + carried, data->getTotalLength() - p);
+        length = std::min(length + carried, total - p);
         uint32_t end = p + length;
         uint32_t prev = 0;
         const size_t k = matchKeys(data, p, length, &prev);
-        if (k < d_keys.size()) end = substitute(data, k, p - prev, end);
+        if (k < d_keys.size()) {
+            end = substitute(data, k, p - prev, end);
+            total = data->getTotalLength();
+        }
         p = end;
         d_unprocessedCommandLength = 0;
     }
@@ -299,7 +322,7 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
 
     uint32_t held = 0;
     for (const Key& key : d_keys) held = std::max(held, key.d_bytesMatched);
-    held = std::min(held + d_unprocessedCommandLength, data->getTotalLength());
+    held = std::min(held + d_unprocessedCommandLength, total);
     holdBack(data, held);
     return data;
 }
@@ -307,18 +330,44 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
 size_t CmdSubPreprocessor::matchKeys(const AutoRefCounted<IBinaryDataBlock>& data, uint32_t p,
                                      uint32_t length, uint32_t* prev) {
     const size_t count = d_keys.size();
-    for (size_t i = 0; i < count; ++i) {
-        const size_t k = d_reverseProcessKeys ? count - 1 - i : i;
+    // An empty command changes no count and completes no key.
+    if (length == 0) return count;
+    // The command's first byte is read once. While no key is part-matched,
+    // only the keys whose search begins with it can match: every other key
+    // stays at 0.
+    const unsigned char first = data->getByte(p);
+    // The first bytes of the command, read once when a key needs them.
+    unsigned char head[16];
+    const uint32_t headLength = std::min<uint32_t>(length, sizeof head);
+    bool headRead = false;
+    const bool all = d_anyPartial;
+    const uint32_t from = all ? 0 : d_firstKeyStart[first];
+    const uint32_t to = all ? static_cast<uint32_t>(count) : d_firstKeyStart[first + 1];
+    d_anyPartial = false;
+    for (uint32_t i = from; i < to; ++i) {
+        const uint32_t at = d_reverseProcessKeys ? to - 1 - (i - from) : i;
+        const size_t k = all ? at : d_firstKeys[at];
         Key& key = d_keys[k];
         const uint32_t searchLength = static_cast<uint32_t>(key.d_search.size());
         const uint32_t before = key.d_bytesMatched < searchLength ? key.d_bytesMatched : 0;
         uint32_t n = length;
         if (key.d_matchHeaderOnly) n = std::min(length, searchLength - before);
-        if (!compareStringToDataBlock(key.d_search, before, data, p, n)) {
+        bool same = static_cast<unsigned char>(key.d_search[before]) == first;
+        if (same && n > 1 && n <= headLength && n <= searchLength - before) {
+            if (!headRead) {
+                for (uint32_t b = 0; b < headLength; ++b) head[b] = data->getByte(p + b);
+                headRead = true;
+            }
+            same = std::memcmp(key.d_search.data() + before, head, n) == 0;
+        } else if (same && n > 1) {
+            same = compareStringToDataBlock(key.d_search, before, data, p, n);
+        }
+        if (!same) {
             key.d_bytesMatched = 0;
             continue;
         }
         key.d_bytesMatched = before + n;
+        d_anyPartial = true;
         if (key.d_bytesMatched == searchLength) {
             // The earlier matched bytes lie just before p.
             if (before > p) {
@@ -385,6 +434,7 @@ void CmdSubPreprocessor::holdBack(const AutoRefCounted<IBinaryDataBlock>& data, 
 
 void CmdSubPreprocessor::resetMatches() {
     for (Key& key : d_keys) key.d_bytesMatched = 0;
+    d_anyPartial = false;
 }
 
 bool CmdSubPreprocessor::isPageDelimiter(const Key& key) const {

@@ -93,6 +93,7 @@ protected:
 private:
     // Reads key i into key; false when the key list ends there.
     bool readKey(uint32_t i, Key* key) const;
+    void indexFirstBytes();
     bool isPageDelimiter(const Key& key) const;
 
     // Index of the key that the command at [p, p + length) completes (its
@@ -128,6 +129,13 @@ private:
     std::vector<Key> d_keys;
     uint32_t d_unprocessedCommandLength;
     AutoRefCounted<tolvane::IBinaryDataBlock> d_carryBuffer;
+    // The key numbers by the first byte of their search (those of byte b at
+    // d_firstKeys[d_firstKeyStart[b] .. d_firstKeyStart[b + 1])), and whether
+    // any key is part-matched: while none is, a command is compared only
+    // with the keys that begin with its first byte.
+    uint32_t d_firstKeyStart[257];
+    std::vector<uint32_t> d_firstKeys;
+    bool d_anyPartial;
 
     static const tolvane::ITolvaneFactory* sd_tolvaneFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;

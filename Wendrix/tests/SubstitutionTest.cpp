@@ -66,6 +66,14 @@ std::vector<Case> cases() {
          [](PreprocessorHarness& h) { h.key(0, "\\1Bd\\01", "C"); },
          {"x" + ESC + "d", "", "", "\x01"},
          {"x", "", "", "C"}},
+        {"keys sharing a first byte, each part-matched",
+         [](PreprocessorHarness& h) {
+             h.key(0, "AB", "1");
+             h.key(1, "AC", "2");
+             h.key(2, "B", "3");
+         },
+         {"ABACBA", "C"},
+         {"123", "2"}},
         {"keys in list order: the first match wins",
          [](PreprocessorHarness& h) {
              h.key(0, "A", "1");
