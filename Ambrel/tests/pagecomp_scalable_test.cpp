@@ -281,21 +281,29 @@ TEST_F(ScalableTest, JapaneseDoubleByteRoute) {
     EXPECT_EQ(4u, d);
 }
 
-Character::InitializeData record(const AutoRefCounted<IPageController>& page, uint8_t byte) {
+AutoRefCounted<IPageController> pageOver(const AutoRefCounted<IConfigurationSet>& system) {
+    AutoRefCounted<IPageController> page(new PageController());
+    page->setConfiguration(system, emptySet());
+    page->initialize();
+    return page;
+}
+
+// A character of the byte, measured with the page's current state.
+AutoRefCounted<Character> measured(const AutoRefCounted<IPageController>& page, uint8_t byte) {
     Character::InitializeData data;
     data.d_charIndex = byte;
     data.d_codePage = page->getCodePage();
     data.d_attributes = page->getCharacterAttributes();
     data.d_colorState = page->getColorState();
-    return data;
+    AutoRefCounted<Character> character(new Character());
+    character->setCommandData(&data, sizeof(data));
+    return character;
 }
 
 TEST(ScalableCharacterTest, MagnifiedBoxAndALineOfMoreThan100Glyphs) {
     AutoRefCounted<IConfigurationSet> sys = scalableSet(kMono);
     putUInt32(sys, kWidth, 3);
-    AutoRefCounted<IPageController> page(new PageController());
-    page->setConfiguration(sys, emptySet());
-    page->initialize();
+    AutoRefCounted<IPageController> page = pageOver(sys);
     ASSERT_EQ(ICodePage::scalableFontType, page->getCodePage()->getFontType());
 
     // Height magnification 2: glyph 48 rows, box 40 above and 8 below, drawn
@@ -303,9 +311,7 @@ TEST(ScalableCharacterTest, MagnifiedBoxAndALineOfMoreThan100Glyphs) {
     IPageController::CharacterAttributes tall = page->getCharacterAttributes();
     tall.d_heightMag = 2;
     page->setCharacterAttributes(tall);
-    AutoRefCounted<Character> big(new Character());
-    Character::InitializeData data = record(page, 'H');
-    big->setCommandData(&data, sizeof(data));
+    AutoRefCounted<Character> big = measured(page, 'H');
     EXPECT_EQ(3u, big->getWidth());
     EXPECT_EQ(40u, big->getHeight());
     EXPECT_EQ(8u, big->getDepth());
@@ -320,9 +326,7 @@ TEST(ScalableCharacterTest, MagnifiedBoxAndALineOfMoreThan100Glyphs) {
     AutoRefCounted<IDravikVector> actions = makeVector();
     for (int i = 0; i < 150; ++i) {
         codes.push_back(static_cast<uint8_t>('!' + (i * 7) % 94));
-        AutoRefCounted<Character> c(new Character());
-        Character::InitializeData d = record(page, codes.back());
-        c->setCommandData(&d, sizeof(d));
+        AutoRefCounted<Character> c = measured(page, codes.back());
         c->executeCommand(page, actions);
         held.push_back(c);
     }
@@ -347,12 +351,8 @@ TEST(ScalableCharacterTest, MagnifiedBoxAndALineOfMoreThan100Glyphs) {
 
 TEST(ScalableCharacterTest, MissingFontPrintsBitmapGlyphs) {
     AutoRefCounted<IConfigurationSet> sys = scalableSet("/nonexistent/font.ttf");
-    AutoRefCounted<IPageController> page(new PageController());
-    page->setConfiguration(sys, emptySet());
-    page->initialize();
-    AutoRefCounted<Character> c(new Character());
-    Character::InitializeData data = record(page, 'A');
-    c->setCommandData(&data, sizeof(data));
+    AutoRefCounted<IPageController> page = pageOver(sys);
+    AutoRefCounted<Character> c = measured(page, 'A');
     EXPECT_EQ(12u, c->getWidth());
     EXPECT_EQ(20u, c->getHeight());
     EXPECT_EQ(4u, c->getDepth());

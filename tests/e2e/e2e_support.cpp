@@ -20,6 +20,7 @@
 
 using com::veskora::AutoRefCounted;
 using com::veskora::configuration::IConfigurationSet;
+using com::veskora::configuration::ISetting;
 using com::veskora::preview::Page;
 using com::veskora::preview::PageRenderer;
 using com::veskora::preview::RasterCommand;
@@ -145,6 +146,19 @@ std::string zbarRead(const std::string& png) {
     return bytes;
 }
 
+std::string tesseractRead(const std::string& png) {
+    std::string text;
+    const int status = capture("tesseract " + quote(png) + " stdout --psm 6", text);
+    EXPECT_EQ(0, status) << "tesseract did not run (scripts/setup installs it)";
+    std::istringstream lines(text);
+    std::string line, result;
+    while (std::getline(lines, line)) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\f')) line.pop_back();
+        if (!line.empty()) result += line + "\n";
+    }
+    return result;
+}
+
 std::string withoutPreambles(const std::string& stream) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(stream.data());
     std::vector<RasterCommand> commands;
@@ -228,6 +242,14 @@ std::string configurationWith(const std::string& name, const ConfigurationChange
         ADD_FAILURE() << "cannot write " << path << ": error " << e;
     }
     return path;
+}
+
+AutoRefCounted<ISetting> insertSetting(const AutoRefCounted<IConfigurationSet>& set,
+                                       const std::string& key, ISetting::Type type) {
+    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+    setting->initialize(type);
+    set->insertSetting(key, setting);
+    return setting;
 }
 
 }  // namespace e2e

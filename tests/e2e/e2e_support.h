@@ -5,6 +5,7 @@
 
 #include <veskora/IRefCounted.h>
 #include <veskora/configuration/IConfigurationSet.h>
+#include <veskora/configuration/ISetting.h>
 
 #include "Page.h"
 
@@ -56,6 +57,10 @@ std::vector<Reading> zxingRead(const std::string& png, const std::string& format
 // reader cannot run.
 std::string zbarRead(const std::string& png);
 
+// The text that tesseract reads from a picture of lines, each line ended
+// by a newline, blank lines and trailing blanks left out.
+std::string tesseractRead(const std::string& png);
+
 // The stream's bytes without the preamble that opens the output of every
 // emulate call; empty, with a test failure, when the stream does not read.
 std::string withoutPreambles(const std::string& stream);
@@ -78,6 +83,11 @@ typedef std::function<void(const com::veskora::AutoRefCounted<
                            com::veskora::configuration::IConfigurationSet>&)>
     ConfigurationChange;
 std::string configurationWith(const std::string& name, const ConfigurationChange& change);
+
+// A new setting of the type inserted into the set at key, for its value.
+com::veskora::AutoRefCounted<com::veskora::configuration::ISetting> insertSetting(
+    const com::veskora::AutoRefCounted<com::veskora::configuration::IConfigurationSet>& set,
+    const std::string& key, com::veskora::configuration::ISetting::Type type);
 
 }  // namespace e2e
 

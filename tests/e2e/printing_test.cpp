@@ -4,9 +4,6 @@
 // hardware reset whatever the host's buffer boundaries.
 #include "e2e_support.h"
 
-#include <veskora/configuration/IConfigurationSetFactory.h>
-#include <veskora/configuration/ISetting.h>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,8 +80,8 @@ TEST(PrintedGlyphsTest, NarrowRecordsKeepTheirRowStride) {
         const std::string config =
             e2e::configurationWith("narrow" + std::to_string(width),
                                    [&](const AutoRefCounted<IConfigurationSet>& set) {
-            AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
-            setting->initialize(ISetting::binaryType);
+            AutoRefCounted<ISetting> setting =
+                e2e::insertSetting(set, "Ambrel/Defaults/Blank Code Page", ISetting::binaryType);
             size_t length = 128 * 52;
             setting->resizeBinaryBuffer(&length);
             unsigned char* buffer = 0;
@@ -100,7 +97,6 @@ TEST(PrintedGlyphsTest, NarrowRecordsKeepTheirRowStride) {
                     record[5 + 2 * y] = 0xFF;
                 }
             }
-            set->insertSetting("Ambrel/Defaults/Blank Code Page", setting);
         });
         const Page page = printed(codePage(255) + "\x80\n", config);
         ASSERT_GE(page.height, 24u);
