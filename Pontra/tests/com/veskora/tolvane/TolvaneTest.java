@@ -12,7 +12,10 @@ import java.util.List;
  * each case prints its name and what went wrong, and the exit status is the
  * number of failed cases.
  *
- *   TolvaneTest PLUGIN_DIR CONFIG_XML RECEIPT_BIN EXPECTED_PRN
+ *   TolvaneTest PLUGIN_DIR CONFIG_XML RECEIPT_BIN EXPECTED_PRN [TEST_PLUGIN_DIR]
+ *
+ * With TEST_PLUGIN_DIR, also the cases over PontraTestConverter, a converter
+ * whose output blocks the configuration spells out.
  */
 public final class TolvaneTest {
     interface Case {
@@ -56,6 +59,50 @@ public final class TolvaneTest {
         require(Arrays.equals(output, expected),
                 "output of " + output.length + " bytes differs from the expected "
                         + expected.length);
+    }
+
+    // An emulator over the line-mode source and the test converter, whose
+    // output is the blocks text ("PontraTest/Blocks"; absent when null).
+    static Tolvane testConverter(String testPluginDir, String blocks) throws Exception {
+        String xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><configuration><Tolvane>"
+                + "<setting name=\"Source Emulator Plugin Path\" type=\"string\">Ambrel</setting>"
+                + "<setting name=\"Target Converter Plugin Path\" type=\"string\">"
+                + "PontraTestConverter</setting></Tolvane>"
+                + (blocks == null ? "" : "<PontraTest><setting name=\"Blocks\" type=\"string\">"
+                        + blocks + "</setting></PontraTest>")
+                + "</configuration>";
+        return new Tolvane("XMLConfigurationSet", xml.getBytes("UTF-8"), testPluginDir);
+    }
+
+    static void testConverterCases(String dir) {
+        byte[] text = "x".getBytes();
+        check("output blocks and segments joined in order", () -> {
+            // Blocks of 3, 0 and 5 bytes; zero-length segments add nothing.
+            try (Tolvane tolvane = testConverter(dir, "abc;;de,,fgh")) {
+                byte[] output = tolvane.emulate(text);
+                require(output != null && "abcdefgh".equals(new String(output, "US-ASCII")),
+                        "output " + (output == null ? null : new String(output, "US-ASCII")));
+            }
+        });
+        check("a result of empty blocks is an empty array", () -> {
+            try (Tolvane tolvane = testConverter(dir, ";")) {
+                byte[] output = tolvane.emulate(text);
+                require(output != null && output.length == 0, "output " + Arrays.toString(output));
+            }
+        });
+        check("no result is null", () -> {
+            try (Tolvane tolvane = testConverter(dir, null)) {
+                require(tolvane.emulate(text) == null, "output for no result");
+            }
+        });
+        check("a failure inside emulate", () -> {
+            try (Tolvane tolvane = testConverter(dir, "throw")) {
+                Exception e = thrown(Exception.class, () -> tolvane.emulate(text));
+                require(e.getClass() == Exception.class, "class " + e.getClass());
+                require("Tolvane emulation failed".equals(e.getMessage()),
+                        "message " + e.getMessage());
+            }
+        });
     }
 
     public static void main(String[] args) throws Exception {
@@ -156,6 +203,8 @@ public final class TolvaneTest {
                 thrown(NullPointerException.class, () -> tolvane.emulate(null, 0));
             }
         });
+
+        if (args.length > 4) testConverterCases(args[4]);
 
         if (!failures.isEmpty()) {
             System.out.println(failures.size() + " failed: " + failures);
