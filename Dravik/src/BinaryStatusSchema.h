@@ -1,21 +1,22 @@
 // A status schema action: the XML schema that places sensor readings,
 // constants and their combinations at bits of the emulated status bytes.
-// Creating one initialises the XML library (counted) and destroying it ends
-// that initialisation. Fields nest at most sd_maxFieldDepth levels, so
-// neither parsing nor evaluation can exhaust the stack.
+// A text is parsed once per process (StatusSchemaCache); each object builds
+// its own fields from the parsed form, so objects of several threads share
+// no mutable state. The XML platform is initialised once, when the library
+// is loaded, and never by a schema object. Fields nest at most
+// sd_maxFieldDepth levels, so neither parsing nor evaluation can exhaust the
+// stack.
 #ifndef VESKORA_DRAVIK_BINARYSTATUSSCHEMA_H
 #define VESKORA_DRAVIK_BINARYSTATUSSCHEMA_H
 
 #include "BinaryStatusField.h"
 #include "ComputedStatusField.h"
 #include "LogicalStatusField.h"
+#include "ParsedStatusSchema.h"
 #include "SensorStatusField.h"
 
 #include <veskora/CountedObject.h>
 #include <veskora/dravik/IStatusSchema.h>
-
-#include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMNode.hpp>
 
 #include <cstddef>
 #include <memory>
@@ -28,7 +29,7 @@ namespace dravik {
 
 class BinaryStatusSchema : public CountedObject<IStatusSchema> {
 public:
-    // Throws schemaParserFailureException when the XML library cannot start.
+    // Throws schemaParserFailureException when the XML library did not start.
     BinaryStatusSchema();
 
     Type getType() const override;
@@ -41,7 +42,7 @@ public:
     void executeSchema(AutoRefCounted<const ISensorVector> sensorReadings, unsigned char* out,
                        size_t outLength, size_t* reqLength) override;
 
-    static constexpr unsigned sd_maxFieldDepth = 64;
+    static constexpr unsigned sd_maxFieldDepth = ParsedStatusSchema::sd_maxFieldDepth;
 
 protected:
     ~BinaryStatusSchema() override;
@@ -49,15 +50,10 @@ protected:
 private:
     // Deletes every field and placement; length and pattern stay.
     void emptySchema();
-    void parseRoot(const xercesc::DOMElement* root);
-    // One child node: elements must be fields, other nodes are skipped.
-    void parseNode(const xercesc::DOMNode* node, ComputedStatusField* parent, unsigned depth);
-    void parseField(const xercesc::DOMElement* field, ComputedStatusField* parent, unsigned depth);
-    const LogicalStatusField* parseSensorBound(const xercesc::DOMElement* field);
-    const LogicalStatusField* parseFixed(const xercesc::DOMElement* field);
-    const LogicalStatusField* parseComputed(const xercesc::DOMElement* field, unsigned depth);
+    // Makes the fields and placements of a parsed text.
+    void build(const ParsedStatusSchema& parsed);
     // Takes ownership of a new field.
-    const LogicalStatusField* own(LogicalStatusField* field);
+    void own(LogicalStatusField* field);
 
     size_t d_statusLengthBytes;
     unsigned char d_bitPattern;

@@ -251,6 +251,30 @@ TEST(StatusSchemaTest, NestingUpToTheLimitIsAccepted) {
     EXPECT_EQ(execute(schema, {}), std::vector<unsigned char>{0x01});  // 60 negations
 }
 
+// A text seen before comes from its parsed form: every object of it holds
+// readings of its own, and a failing text or another text in between changes
+// nothing.
+TEST(StatusSchemaTest, ObjectsOfOneTextAreIndependent) {
+    const std::string text = root(
+        "length=\"1\" bit-pattern=\"0x10\"",
+        field("type=\"SensorBound\" byte=\"0\" bit=\"0\" id=\"P\" default=\"false\"") +
+            field("type=\"Computed\" byte=\"0\" bit=\"1\" operator=\"not\"",
+                  field("type=\"SensorBound\" id=\"P\" default=\"true\"")));
+    for (int round = 0; round < 2; ++round) {
+        AutoRefCounted<IStatusSchema> first = schemaOf(text);
+        AutoRefCounted<IStatusSchema> second = schemaOf(text);
+        EXPECT_EQ(execute(first, {{"P", true}}), std::vector<unsigned char>{0x11});
+        EXPECT_EQ(execute(second, {}), std::vector<unsigned char>{0x12});
+        AutoRefCounted<IStatusSchema> other = schemaOf(root("length=\"2\"", ""));
+        EXPECT_THROW(other->setSchema(root("length=\"1\"", "<Other/>")),
+                     IStatusSchema::StatusSchemaException);
+        EXPECT_EQ(execute(first, {}), std::vector<unsigned char>{0x12});
+        first->setSchema(root("length=\"2\"", ""));
+        EXPECT_EQ(execute(first, {}), std::vector<unsigned char>(2, 0x00));
+        EXPECT_EQ(execute(second, {{"P", true}}), std::vector<unsigned char>{0x11});
+    }
+}
+
 TEST(StatusSchemaTest, ExecuteBufferChecks) {
     AutoRefCounted<IStatusSchema> schema = schemaOf(root("length=\"3\" bit-pattern=\"0x42\"", ""));
     unsigned char out[3] = {0, 0, 0};
