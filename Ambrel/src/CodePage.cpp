@@ -275,36 +275,37 @@ void CodePage::readDefaults() {
     }
     setCodePageNumber(number);
 
-    if (SettingAccess::readText(config, "Ambrel/Defaults/Zero Style", &text)) {
-        setUseSlashedZero(text == "slashed");
-    }
+    // An absent default is its power-on value, so no job's choice outlives a
+    // printer initialise.
+    setUseSlashedZero(SettingAccess::readText(config, "Ambrel/Defaults/Zero Style", &text) &&
+                      text == "slashed");
 
+    uint32_t internationalSet = 0;
     if (SettingAccess::readText(config, "Ambrel/Defaults/International Character Set", &text)) {
-        uint32_t set = 0;
         for (uint32_t i = 0; i < sd_numInternationalSets; ++i) {
             if (text == sd_internationalSetNames[i]) {
-                set = i;
+                internationalSet = i;
                 break;
             }
         }
-        setInternationalCharacterSet(set);
     }
+    setInternationalCharacterSet(internationalSet);
 
     setDBCSCharacterSetEncoding(
         SettingAccess::readText(config, "Ambrel/Defaults/Character Set Encoding", &text) &&
         text == "double byte");
 
+    DBCSCharacterSet doubleByteSet = DBCS_Chinese;
     if (SettingAccess::readText(config, "Ambrel/Defaults/Double Byte Character Set", &text)) {
-        DBCSCharacterSet set = DBCS_Chinese;
         if (text == "Japanese") {
-            set = DBCS_Japanese;
+            doubleByteSet = DBCS_Japanese;
         } else if (text == "Taiwanese") {
-            set = DBCS_Taiwanese;
+            doubleByteSet = DBCS_Taiwanese;
         } else if (text == "Korean") {
-            set = DBCS_Korean;
+            doubleByteSet = DBCS_Korean;
         }
-        setDBCSCharacterSet(set);
     }
+    setDBCSCharacterSet(doubleByteSet);
 
     if (SettingAccess::readText(config, "Ambrel/Defaults/Japanese JIS Mode", &text)) {
         if (text == "None") {

@@ -11,9 +11,11 @@
 #include <veskora/configuration/IConfigurationSetFactory.h>
 #include <veskora/configuration/ISetting.h>
 
+#include "ConfigurationSet.h"
 #include "ConfigurationSetFactory.h"
 
 using com::veskora::AutoRefCounted;
+using com::veskora::configuration::ConfigurationSet;
 using com::veskora::configuration::ConfigurationSetFactory;
 using com::veskora::configuration::IConfigurationSet;
 using com::veskora::configuration::IConfigurationSetFactory;
@@ -217,6 +219,22 @@ ConfigurationResult ConfigurationSet_retrieveSetting(void* instance, const unsig
     if (!instance || !path || !setting) return badArgumentResult;
     return guarded([&] {
         AutoRefCounted<ISetting> found = setOf(instance)->retrieveSetting(textOf(path));
+        *setting = found.get();
+        return successResult;
+    });
+}
+
+ConfigurationResult ConfigurationSet_findLockedSetting(const void* instance,
+                                                      const unsigned char* path,
+                                                      uint32_t pathLength, const void** setting) {
+    if (!instance || (!path && pathLength) || !setting) return badArgumentResult;
+    const ConfigurationSet* set =
+        dynamic_cast<const ConfigurationSet*>(static_cast<const IConfigurationSet*>(instance));
+    if (!set) return unsupportedResult;
+    return guarded([&] {
+        AutoRefCounted<const ISetting> found =
+            set->findLockedSetting(std::string(reinterpret_cast<const char*>(path), pathLength));
+        if (!found) return noSettingAtPathResult;
         *setting = found.get();
         return successResult;
     });

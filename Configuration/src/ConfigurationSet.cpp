@@ -124,6 +124,13 @@ AutoRefCounted<const ISetting> ConfigurationSet::retrieveLockedSetting(
     return const_pointer_cast<const ISetting>(findPath(path)->second);
 }
 
+AutoRefCounted<const ISetting> ConfigurationSet::findLockedSetting(
+    const std::string& path) const {
+    SettingMap::const_iterator it = d_settings.find(path);
+    if (it == d_settings.end()) return AutoRefCounted<const ISetting>();
+    return const_pointer_cast<const ISetting>(it->second);
+}
+
 ConfigurationSet::SettingMap::const_iterator ConfigurationSet::findByIndex(
     const std::string& branch, uint32_t index) const {
     SettingMap::const_iterator it = d_settings.lower_bound(branch);

@@ -52,6 +52,11 @@ public:
     AutoRefCounted<const ISetting> retrieveLockedSettingByIndex(
         const char* branch, uint32_t index, const std::string** settingPath) const override;
 
+    // The setting at path, or null when none is stored: the lookup of
+    // retrieveLockedSetting for readers that fall back to a default, which
+    // never throws.
+    AutoRefCounted<const ISetting> findLockedSetting(const std::string& path) const;
+
     void insertSetting(const std::string& path, AutoRefCounted<ISetting> setting) override;
     size_t getSettingCount() const override;
     void removeSetting(const std::string& path) override;

@@ -9,8 +9,13 @@
 
 #include <veskora/configuration/ConfigurationExports.h>
 #include <veskora/configuration/IConfigurationSet.h>
+#include <veskora/configuration/SettingReader.h>
 
 namespace {
+
+using com::veskora::AutoRefCounted;
+using com::veskora::configuration::IConfigurationSet;
+using com::veskora::configuration::SettingReader;
 
 const unsigned char* text(const char* value) { return reinterpret_cast<const unsigned char*>(value); }
 
@@ -195,6 +200,62 @@ TEST(ConfigurationExportsTest, SetOperations) {
     EXPECT_EQ(badArgumentResult, ConfigurationSet_getSettingCount(set, 0));
     EXPECT_EQ(badArgumentResult, ConfigurationSet_removeSetting(set, 0));
     ConfigurationSet_releaseInstance(set);
+}
+
+// The lookup without an error inside the store answers exactly the key, in
+// every set type, and follows the set as it changes between calls; the typed
+// readers use it.
+TEST(ConfigurationExportsTest, FindLockedSettingFollowsTheSet) {
+    for (const char* type : {"ConfigurationSet", "BinaryConfigurationSet", "XMLConfigurationSet"}) {
+        SCOPED_TRACE(type);
+        void* set = createSet(type);
+        insertUint32(set, "A/B", 7);
+        insertUint32(set, "A/BC", 8);
+        const struct {
+            std::string key;
+            ConfigurationResult result;
+        } cases[] = {
+            {"A/B", successResult},           {"A/BC", successResult},
+            {"A/", noSettingAtPathResult},    {"A/BCD", noSettingAtPathResult},
+            {"", noSettingAtPathResult},      {std::string("A/B\0", 4), noSettingAtPathResult},
+            {"a/b", noSettingAtPathResult},   {"Z", noSettingAtPathResult},
+        };
+        for (const auto& c : cases) {
+            const void* found = &set;
+            EXPECT_EQ(c.result, ConfigurationSet_findLockedSetting(
+                                    set, text(c.key.c_str()), uint32_t(c.key.size()), &found))
+                << c.key;
+            if (c.result != successResult) {
+                EXPECT_EQ(&set, found);
+                continue;
+            }
+            void* retrieved = 0;
+            ASSERT_EQ(successResult, ConfigurationSet_retrieveSetting(set, text(c.key.c_str()),
+                                                                      &retrieved));
+            EXPECT_EQ(retrieved, found);
+            EXPECT_EQ(successResult, Setting_releaseInstance(retrieved));
+            EXPECT_EQ(successResult, Setting_releaseInstance(const_cast<void*>(found)));
+        }
+        // Adopts the host's reference, given back at the end of the round.
+        const AutoRefCounted<IConfigurationSet> held(static_cast<IConfigurationSet*>(set));
+        uint32_t value = 0;
+        EXPECT_TRUE(SettingReader::readUInt32(held, "A/B", &value));
+        EXPECT_EQ(7u, value);
+        ASSERT_EQ(successResult, ConfigurationSet_removeSetting(set, text("A/B")));
+        value = 0;
+        EXPECT_FALSE(SettingReader::readUInt32(held, "A/B", &value));
+        EXPECT_EQ(0u, value);
+        insertUint32(set, "A/B", 9);
+        EXPECT_TRUE(SettingReader::readUInt32(held, "A/B", &value));
+        EXPECT_EQ(9u, value);
+        std::string unread = "kept";
+        EXPECT_FALSE(SettingReader::readText(held, "A/BC", &unread));  // another type
+        EXPECT_EQ("kept", unread);
+        const void* found = 0;
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_findLockedSetting(0, text("A"), 1, &found));
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_findLockedSetting(set, 0, 1, &found));
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_findLockedSetting(set, text("A"), 1, 0));
+    }
 }
 
 TEST(ConfigurationExportsTest, LoadAndSave) {

@@ -75,6 +75,48 @@ TEST(DefaultConfigurationTest, SpelledOutDefaultsArePowerOnValues) {
     EXPECT_TRUE(expected == e2e::readFile(withDefaults));
 }
 
+// A printer default that the configuration does not name is its power-on
+// value at every printer initialise: what a job chose before ESC @ does not
+// print after it.
+TEST(DefaultConfigurationTest, AbsentDefaultsArePowerOnValuesAtInitialise) {
+    const std::string plugins =
+        "<Tolvane>"
+        "<setting name=\"Source Emulator Plugin Path\" type=\"string\">Ambrel</setting>"
+        "<setting name=\"Target Converter Plugin Path\" type=\"string\">Pravon</setting>"
+        "</Tolvane>";
+    const std::string doubleByte =
+        "<Ambrel><Defaults>"
+        "<setting name=\"Character Set Encoding\" type=\"string\">double byte</setting>"
+        "</Defaults></Ambrel>";
+    const struct {
+        const char* name;
+        std::string settings;
+        std::string before;  // the job's own choice, then ESC @
+        std::string probe;
+    } cases[] = {
+        {"international set", "", "\x1b" "R\x03", "#\n"},
+        {"slashed zero", "", "\x1b/\x01", "0\n"},
+        {"double-byte set", doubleByte, "\x1b\x1f" "f\x01", "\xb0\xa1\n"},
+        {"JIS mode", doubleByte, "\x1b\x1f" "f\x01\x1bp", "\x1b\x1f" "f\x01\x30\x21\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string config = e2e::scratchPath("absent.xml");
+        e2e::writeFile(config, "<configuration>" + plugins + c.settings + "</configuration>");
+        const std::string afterChoice = e2e::scratchPath("after-choice.bin");
+        const std::string fresh = e2e::scratchPath("fresh.bin");
+        e2e::writeFile(afterChoice, c.before + "\x1b@" + c.probe);
+        e2e::writeFile(fresh, "\x1b@" + c.probe);
+        const std::string afterChoiceOut = e2e::scratchPath("after-choice.prn");
+        const std::string freshOut = e2e::scratchPath("fresh.prn");
+        ASSERT_EQ(0, e2e::emulate({afterChoice}, afterChoiceOut, false, config));
+        ASSERT_EQ(0, e2e::emulate({fresh}, freshOut, false, config));
+        const std::string expected = e2e::withoutPreambles(e2e::readFile(freshOut));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(expected == e2e::withoutPreambles(e2e::readFile(afterChoiceOut)));
+    }
+}
+
 TEST(DefaultConfigurationTest, InitialisesThePipeline) {
     void* emulator = Tolvane_create();
     ASSERT_TRUE(emulator != 0);

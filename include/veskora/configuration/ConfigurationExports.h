@@ -88,6 +88,12 @@ VESKORA_EXPORT ConfigurationResult ConfigurationSet_checkModified(void* instance
                                                                  bool* modified);
 VESKORA_EXPORT ConfigurationResult ConfigurationSet_retrieveSetting(
     void* instance, const unsigned char* path, void** setting);
+/* The lookup of a reader that falls back to a default, without any error
+ * raised inside the store: the setting stored under the pathLength bytes at
+ * path (compared exactly) with one reference, or noSettingAtPathResult. A set
+ * that the store did not make gives unsupportedResult. */
+VESKORA_EXPORT ConfigurationResult ConfigurationSet_findLockedSetting(
+    const void* instance, const unsigned char* path, uint32_t pathLength, const void** setting);
 VESKORA_EXPORT ConfigurationResult ConfigurationSet_retrieveSettingByIndex(
     void* instance, const unsigned char* branch, uint32_t index, void** setting,
     unsigned char* path, uint32_t pathBufferLengthCharsInclNULL,

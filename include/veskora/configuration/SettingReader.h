@@ -1,11 +1,13 @@
 // Reads a typed setting out of a configuration set for a plug-in that falls
 // back to its own default: each reader answers false, leaving the value
 // untouched, when the set is empty, the key is missing, the setting has
-// another type or the store refuses the read.
+// another type or the store refuses the read. A missing key is the normal
+// case: the store's own sets answer it without throwing (lookUp).
 #ifndef VESKORA_CONFIGURATION_SETTINGREADER_H
 #define VESKORA_CONFIGURATION_SETTINGREADER_H
 
 #include <veskora/IRefCounted.h>
+#include <veskora/configuration/ConfigurationExports.h>
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/ISetting.h>
 
@@ -73,6 +75,22 @@ public:
         });
     }
 
+    // The setting at key, or null when none is stored. Sets that the store
+    // made are asked without an exception; any other set through
+    // retrieveLockedSetting, whose errors pass to the caller.
+    static AutoRefCounted<const ISetting> lookUp(const IConfigurationSet& config,
+                                                 const std::string& key) {
+        const void* found = 0;
+        const ConfigurationResult result = ConfigurationSet_findLockedSetting(
+            &config, reinterpret_cast<const unsigned char*>(key.data()),
+            static_cast<uint32_t>(key.size()), &found);
+        if (result == successResult) {
+            return AutoRefCounted<const ISetting>(static_cast<const ISetting*>(found));
+        }
+        if (result == noSettingAtPathResult) return AutoRefCounted<const ISetting>();
+        return config.retrieveLockedSetting(key);
+    }
+
 private:
     // Hands the setting at key to take when it has the given type.
     template <class Take>
@@ -80,7 +98,7 @@ private:
                           ISetting::Type type, Take take) {
         if (!config) return false;
         try {
-            AutoRefCounted<const ISetting> setting = config->retrieveLockedSetting(key);
+            AutoRefCounted<const ISetting> setting = lookUp(*config, key);
             if (!setting || setting->getType() != type) return false;
             return take(*setting);
         } catch (IConfigurationSet::ConfigurationSetException) {
