@@ -298,21 +298,21 @@ TEST_F(CodePageTest, SettingsOfThePrinterInitialise) {
     cp->setDBCSCharacterSetEncoding(true);
     EXPECT_EQ(amb::fontAData_CodePage_43[0x3C], glyph(0x5C));  // Chinese: no won
 
-    // Missing keys leave the zero style, set and double-byte set unchanged.
+    // Missing keys give the power-on zero style, set and double-byte set.
     sys = emptySet();
     cp->setConfiguration(sys, temp);
     cp->setUseSlashedZero(true);
     cp->setInternationalCharacterSet(5);
     cp->setDBCSCharacterSet(ICodePage::DBCS_Korean);
     cp->executeVeskLineModeInitialize();
-    EXPECT_TRUE(cp->getUseSlashedZero());
-    EXPECT_EQ(5u, cp->getInternationalCharacterSet());
+    EXPECT_FALSE(cp->getUseSlashedZero());
+    EXPECT_EQ(0u, cp->getInternationalCharacterSet());
     cp->setDBCSCharacterSetEncoding(true);
-    EXPECT_EQ(amb::fontAData_CodePage_43[413], glyph(0x5C));
+    EXPECT_EQ(amb::fontAData_CodePage_43[0x3C], glyph(0x5C));  // Chinese
 
     // A setting of another type counts as missing.
     putUInt32(sys, "Ambrel/Defaults/Zero Style", 1);
-    cp->setUseSlashedZero(false);
+    cp->setUseSlashedZero(true);
     cp->executeVeskLineModeInitialize();
     EXPECT_FALSE(cp->getUseSlashedZero());
 }
