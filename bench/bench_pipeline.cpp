@@ -1,9 +1,13 @@
 // The whole pipeline as a host sees it: one emulator with the default
 // configuration and the real plug-ins, one Tolvane_emulate call per receipt,
 // the output blocks walked and every handle released. Reports receipts per
-// second, input and output bytes per second, and the resident memory before
-// and after 10,000 jobs (it must stay flat).
+// second, input and output bytes per second, the exceptions thrown per job,
+// and the resident memory before and after 10,000 jobs (it must stay flat).
+// The receipt of applications (initialise, status request, bit images, two
+// code pages) runs with a minimal configuration, as a new user writes one.
 #include <benchmark/benchmark.h>
+
+#include <dlfcn.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -11,12 +15,34 @@
 #include <veskora/hurvel/HurvelExports.h>
 #include <veskora/tolvane/TolvaneExports.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <typeinfo>
+
+namespace {
+
+// Every exception thrown in the process, counted by the __cxa_throw below.
+std::atomic<uint64_t> sd_thrown(0);
+
+}  // namespace
+
+// Interposes the C++ runtime's throw for this program and every library it
+// loads: counts, then hands on to the runtime's own.
+extern "C" __attribute__((visibility("default"))) void __cxa_throw(void* object,
+                                                               std::type_info* type,
+                                                               void (*destroy)(void*)) {
+    typedef void (*Throw)(void*, std::type_info*, void (*)(void*));
+    static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    sd_thrown.fetch_add(1, std::memory_order_relaxed);
+    next(object, type, destroy);
+    __builtin_unreachable();
+}
 
 namespace {
 
@@ -32,15 +58,19 @@ std::string sample(const char* name) {
     return bytes;
 }
 
-void* newEmulator() {
+void* emulatorFromFile(const char* config) {
     void* emulator = Tolvane_create();
-    if (!emulator ||
-        !Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, VESKORA_PLUGIN_DIR)) {
-        std::fprintf(stderr, "bench_pipeline: the default configuration does not initialise\n");
+    if (!emulator || !Tolvane_initializeFromFile(emulator, config, VESKORA_PLUGIN_DIR)) {
+        std::fprintf(stderr, "bench_pipeline: the configuration %s does not initialise\n", config);
         std::exit(1);
     }
     return emulator;
 }
+
+void* newEmulator() { return emulatorFromFile(VESKORA_DEFAULT_CONFIG); }
+
+// The plug-ins and the printable width only, as a new user writes it.
+void* newMinimalEmulator() { return emulatorFromFile(VESKORA_MINIMAL_CONFIG); }
 
 using com::veskora::AutoRefCounted;
 using com::veskora::configuration::IConfigurationSet;
@@ -158,9 +188,12 @@ void receipts(benchmark::State& state, const char* name, void* (*create)() = new
     const std::string input = sample(name);
     void* emulator = create();
     size_t output = 0;
+    const uint64_t thrownBefore = sd_thrown.load();
     for (auto _ : state) output += job(emulator, input);
+    const uint64_t thrown = sd_thrown.load() - thrownBefore;
     Tolvane_release(emulator);
     const double jobs = double(state.iterations());
+    state.counters["exceptions/job"] = double(thrown) / jobs;
     state.counters["receipts/s"] = benchmark::Counter(jobs, benchmark::Counter::kIsRate);
     state.counters["input_MB/s"] =
         benchmark::Counter(jobs * double(input.size()) / 1e6, benchmark::Counter::kIsRate);
@@ -191,6 +224,11 @@ BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 // One barcode of each symbology, with its text shown.
 void barcodeReceipt(benchmark::State& state) { receipts(state, "barcode_receipt"); }
 BENCHMARK(barcodeReceipt)->Unit(benchmark::kMicrosecond);
+
+void appReceipt(benchmark::State& state) {
+    receipts(state, "app_receipt", newMinimalEmulator);
+}
+BENCHMARK(appReceipt)->Unit(benchmark::kMicrosecond);
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM).
 double statusKiB(const char* field) {
