@@ -82,6 +82,21 @@ void buildSegment(unsigned char* out, const unsigned char* in,
     }
 }
 
+// The first count bits of in, last first, into out; in and out are apart.
+void reverseSegment(unsigned char* out, const unsigned char* in, uint32_t count) {
+    const uint32_t bytes = (count + 7) / 8;
+    for (uint32_t k = 0; k < bytes; ++k) {
+        out[k] = static_cast<unsigned char>(reverseBits(in[bytes - 1 - k]) >> 56);
+    }
+    // The reversed bits end at the last byte's end; move them to the front.
+    const uint32_t pad = bytes * 8 - count;
+    if (pad == 0) return;
+    for (uint32_t k = 0; k < bytes; ++k) {
+        const unsigned next = k + 1 < bytes ? out[k + 1] : 0;
+        out[k] = static_cast<unsigned char>((out[k] << pad) | (next >> (8 - pad)));
+    }
+}
+
 // Each bit of a byte doubled: bit 7 - k becomes bits 15 - 2k and 14 - 2k.
 struct DoubledBits {
     uint16_t bits[256];
@@ -454,9 +469,67 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
     }
 }
 
+void RasterWindow::readSegment(uint32_t x, uint32_t y, unsigned char* out, uint32_t count,
+                               bool reversed) const {
+    if (count == 0) return;
+    if (d_rotation == normalRotation || d_rotation == invertedRotation) {
+        // A raster row holds the dots in window order for normalRotation and
+        // reversed for invertedRotation.
+        const bool inverted = d_rotation == invertedRotation;
+        const unsigned char* row = dotRow(d_bufferYOffset + (inverted ? d_height - 1 - y : y));
+        const size_t first = size_t(d_bufferXOffset) + (inverted ? d_width - x - count : x);
+        if (reversed == inverted) {
+            applyBits(out, 0, row, first, count, equalsPixelOp);
+            return;
+        }
+        unsigned char ordered[sd_chunkBits / 8];
+        applyBits(ordered, 0, row, first, count, equalsPixelOp);
+        reverseSegment(out, ordered, count);
+        return;
+    }
+    // Quarter rotations: the window row is a raster column.
+    uint32_t bx, by;
+    if (!mapPoint(x, y, &bx, &by)) return;
+    std::memset(out, 0, (count + 7) / 8);
+    const ptrdiff_t lineStep = ptrdiff_t(d_bufferWidthBytes) * (d_interleaved ? 2 : 1);
+    const ptrdiff_t step = d_rotation == clockwise90Rotation ? lineStep : -lineStep;
+    const unsigned char* dot = dotRow(by) + bx / 8;
+    const unsigned shift = 7 - bx % 8;
+    for (uint32_t b = 0; b < count; ++b, dot += step) {
+        if ((*dot >> shift) & 1) {
+            const uint32_t at = reversed ? count - 1 - b : b;
+            out[at / 8] |= static_cast<unsigned char>(0x80u >> (at % 8));
+        }
+    }
+}
+
+bool RasterWindow::mergeRows(uint32_t x, uint32_t y, const RasterWindow& source,
+                             PixelSettingOperator op) {
+    const uint32_t width = source.d_width;
+    const uint32_t height = source.d_height;
+    if (width > source.logicalWidth() || height > source.logicalHeight() ||
+        uint64_t(x) + width > logicalWidth() || uint64_t(y) + height > logicalHeight()) {
+        return false;
+    }
+    if (source.d_buffer < planeEnd() && d_buffer < source.planeEnd()) return false;
+    // writeSegment takes the dots of invertedRotation in raster order.
+    const bool reversed = d_rotation == invertedRotation;
+    unsigned char segment[sd_chunkBits / 8];
+    for (uint32_t j = 0; j < height; ++j) {
+        for (uint32_t first = 0; first < width; first += sd_chunkBits) {
+            const uint32_t count = std::min(sd_chunkBits, width - first);
+            source.readSegment(first, j, segment, count, reversed);
+            writeSegment(x + first, y + j, segment, count, op);
+        }
+    }
+    return true;
+}
+
 void RasterWindow::merge(uint32_t x, uint32_t y, AutoRefCounted<const IRasterWindow> merge,
                          PixelSettingOperator op) {
     if (!merge) return;
+    const RasterWindow* own = dynamic_cast<const RasterWindow*>(merge.operator->());
+    if (own != 0 && mergeRows(x, y, *own, op)) return;
     const uint32_t width = merge->getWidth();
     const uint32_t height = merge->getHeight();
     for (uint32_t i = 0; i < width; ++i) {

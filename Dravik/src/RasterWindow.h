@@ -1,7 +1,8 @@
 // A rotated, clipped window on one colour plane of a raster. setPixel is the
 // one definition of a dot: the point map of the rotation, the offset, the
 // interleaving and the bit order. The block operations draw the same dots
-// through row-wise fast paths. A rotation outside the four known ones gives
+// through row-wise fast paths, and so does a merge from another window of
+// this library. A rotation outside the four known ones gives
 // a window with no valid point, which draws nothing.
 #ifndef VESKORA_DRAVIK_RASTERWINDOW_H
 #define VESKORA_DRAVIK_RASTERWINDOW_H
@@ -82,6 +83,15 @@ private:
     // raster order (reversed for invertedRotation).
     void writeSegment(uint32_t x, uint32_t y, const unsigned char* bits, uint32_t count,
                       PixelSettingOperator op);
+    // Reads count dots of window row y from column x on into out, in window
+    // order or reversed; the dots must lie inside the window.
+    void readSegment(uint32_t x, uint32_t y, unsigned char* out, uint32_t count,
+                     bool reversed) const;
+    // The merge of source at (x, y) a row segment at a time: the same dots
+    // as the per-dot definition when every point of it lies inside both
+    // windows and the two planes do not share memory (then the order of the
+    // dots does not matter). Changes nothing and answers false otherwise.
+    bool mergeRows(uint32_t x, uint32_t y, const RasterWindow& source, PixelSettingOperator op);
     // Applies op with one value to the raster rectangle [bx0, bx1) x [by0, by1).
     void fillRasterRect(uint32_t bx0, uint32_t by0, uint32_t bx1, uint32_t by1, bool value,
                         PixelSettingOperator op);

@@ -212,6 +212,85 @@ TEST(RasterWindowPathsTest, NarrowMagnifiedRowsMatchPerDotDefinition) {
     }
 }
 
+// The definition of merge: every source dot through getPixel and setPixel,
+// column by column, ending at the first point outside either window.
+bool referenceMerge(IRasterWindow* window, uint32_t x, uint32_t y, const IRasterWindow* source,
+                    IRasterWindow::PixelSettingOperator op) {
+    try {
+        for (uint32_t i = 0; i < source->getWidth(); ++i) {
+            for (uint32_t j = 0; j < source->getHeight(); ++j) {
+                if (uint64_t(x) + i > UINT32_MAX || uint64_t(y) + j > UINT32_MAX) {
+                    throw IRasterWindow::pointNotInWindowException;
+                }
+                window->setPixel(x + i, y + j, source->getPixel(i, j), op);
+            }
+        }
+    } catch (IRasterWindow::RasterWindowException) {
+        return false;
+    }
+    return true;
+}
+
+// Merges of random windows in every rotation into random windows, from
+// another raster and from the same plane (overlapping), inside and reaching
+// past either window: the same dots, the same failure.
+TEST(RasterWindowPathsTest, MergesMatchPerDotDefinition) {
+    std::mt19937 random(4242);
+    for (int round = 0; round < 3000; ++round) {
+        const Scene s = randomScene(random);
+        Pair p = makePair(s, random);
+        Scene from = randomScene(random);
+        const bool samePlane = round % 5 == 0;
+        if (samePlane) {
+            const Scene keep = from;
+            from = s;
+            from.ww = 1 + random() % s.rasterWidth;
+            from.wh = 1 + random() % s.rasterHeight;
+            from.wx = random() % (s.rasterWidth - from.ww + 1);
+            from.wy = random() % (s.rasterHeight - from.wh + 1);
+            from.rotation = keep.rotation;
+        } else if (round % 3 == 0) {
+            // Long source rows, across the segment chunks.
+            from.rasterWidth = 4000 + random() % 5000;
+            from.rasterHeight = 1 + random() % 3;
+            from.ww = from.rasterWidth - random() % 8;
+            from.wh = from.rasterHeight;
+            from.wx = random() % (from.rasterWidth - from.ww + 1);
+            from.wy = 0;
+        }
+        Pair source = samePlane ? Pair() : makePair(from, random);
+        AutoRefCounted<IRasterWindow> fastSource =
+            (samePlane ? p.fast : source.fast)
+                ->getCanvas(from.wx, from.wy, from.ww, from.wh, from.rotation, from.key);
+        AutoRefCounted<IRasterWindow> referenceSource =
+            (samePlane ? p.reference : source.reference)
+                ->getCanvas(from.wx, from.wy, from.ww, from.wh, from.rotation, from.key);
+        const Logical size = logicalSize(p.fastWindow.operator->());
+        const bool inside = round % 4 != 0 && size.maxX >= from.ww && size.maxY >= from.wh;
+        const uint32_t x = inside ? random() % (size.maxX - from.ww + 1) : random() % (size.maxX + 3);
+        const uint32_t y = inside ? random() % (size.maxY - from.wh + 1) : random() % (size.maxY + 3);
+        const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
+        SCOPED_TRACE(testing::Message() << "round " << round << " rotation " << s.rotation
+                                        << " source rotation " << from.rotation << " "
+                                        << from.ww << "x" << from.wh << " at " << x << "," << y
+                                        << " op " << op << (samePlane ? " same plane" : ""));
+        bool fastDone = true;
+        try {
+            p.fastWindow->merge(x, y, const_pointer_cast<const IRasterWindow>(fastSource), op);
+        } catch (IRasterWindow::RasterWindowException e) {
+            EXPECT_EQ(IRasterWindow::pointNotInWindowException, e);
+            fastDone = false;
+        }
+        EXPECT_EQ(referenceMerge(p.referenceWindow.operator->(), x, y,
+                                 referenceSource.operator->(), op),
+                  fastDone);
+        ASSERT_EQ(allBytes(p.fast), allBytes(p.reference));
+        if (!samePlane) {
+            ASSERT_EQ(allBytes(source.fast), allBytes(source.reference));
+        }
+    }
+}
+
 TEST(RasterWindowPathsTest, LongRowsAcrossChunks) {
     std::mt19937 random(7);
     for (IRasterWindow::Rotation rotation :
