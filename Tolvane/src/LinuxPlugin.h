@@ -1,11 +1,13 @@
 // A plug-in library opened with the dynamic loader, with immediate binding
 // and global symbol visibility so that later plug-ins see its libraries.
 // Construction throws canNotLoadPlugin when the file cannot be opened; the
-// last release closes the library.
+// last release closes the library. Emulators of several threads share a
+// plug-in object, so its count is atomic.
 #ifndef VESKORA_TOLVANE_LINUXPLUGIN_H
 #define VESKORA_TOLVANE_LINUXPLUGIN_H
 
 #include <veskora/CountedObject.h>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,7 @@ namespace com {
 namespace veskora {
 namespace tolvane {
 
-class LinuxPlugin : public CountedObject<IPlugin> {
+class LinuxPlugin : public CountedObject<IPlugin, std::atomic<uint32_t> > {
 public:
     explicit LinuxPlugin(const std::string& pluginPath);
 

@@ -15,6 +15,7 @@ IPluginManager* getPluginManager() { return PluginManager::instance(); }
 PluginManager::~PluginManager() {}
 
 AutoRefCounted<IPlugin> PluginManager::loadPlugin(const std::string& pluginPath) {
+    std::lock_guard<std::mutex> hold(d_lock);
     std::map<std::string, AutoRefCounted<IPlugin>>::const_iterator found =
         d_plugins.find(pluginPath);
     if (found != d_plugins.end()) return found->second;

@@ -1,6 +1,8 @@
 // The reference count of a concrete counted class: born with one reference,
 // deleted through its virtual destructor by the release that reaches 0.
-// Counts are plain integers; an object is used by one thread at a time.
+// Counts are plain integers for objects of one emulator, used by one thread
+// at a time; an object that several emulators share (and so several
+// threads) counts with Count = std::atomic<uint32_t>.
 #ifndef VESKORA_COUNTEDOBJECT_H
 #define VESKORA_COUNTEDOBJECT_H
 
@@ -11,13 +13,14 @@
 namespace com {
 namespace veskora {
 
-template <class Interface>
+template <class Interface, class Count = uint32_t>
 class CountedObject : public Interface {
 public:
     uint32_t addRef() const override { return ++d_refCount; }
 
     uint32_t release() const override {
-        if (--d_refCount != 0) return d_refCount;
+        const uint32_t left = --d_refCount;
+        if (left != 0) return left;
         delete this;
         return 0;
     }
@@ -33,7 +36,7 @@ protected:
     uint32_t refCount() const { return d_refCount; }
 
 private:
-    mutable uint32_t d_refCount;
+    mutable Count d_refCount;
 };
 
 }  // namespace veskora

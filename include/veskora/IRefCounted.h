@@ -4,7 +4,8 @@
 // A concrete object is born with one reference; release() deletes it when the
 // count reaches 0. AutoRefCounted<T> adopts a pointer without addRef, takes a
 // reference on copy and gives one back on destruction. Counts are plain
-// integers: one thread at a time.
+// integers for objects of one emulator (one thread at a time); CountedObject
+// takes an atomic count for the objects that several emulators share.
 #ifndef VESKORA_IREFCOUNTED_H
 #define VESKORA_IREFCOUNTED_H
 
