@@ -25,6 +25,8 @@
 #include <string>
 #include <typeinfo>
 
+#include <cxxabi.h>
+
 namespace {
 
 // Every exception thrown in the process, counted by the __cxa_throw below.
@@ -34,15 +36,16 @@ std::atomic<uint64_t> sd_thrown(0);
 
 // Interposes the C++ runtime's throw for this program and every library it
 // loads: counts, then hands on to the runtime's own.
-extern "C" __attribute__((visibility("default"))) void __cxa_throw(void* object,
-                                                               std::type_info* type,
-                                                               void (*destroy)(void*)) {
+namespace __cxxabiv1 {
+extern "C" __attribute__((visibility("default"), noreturn)) void __cxa_throw(
+    void* object, std::type_info* type, void (*destroy)(void*)) {
     typedef void (*Throw)(void*, std::type_info*, void (*)(void*));
     static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
     sd_thrown.fetch_add(1, std::memory_order_relaxed);
     next(object, type, destroy);
     __builtin_unreachable();
 }
+}  // namespace __cxxabiv1
 
 namespace {
 
