@@ -187,9 +187,8 @@ size_t job(void* emulator, const std::string& input) {
     return bytes;
 }
 
-void receipts(benchmark::State& state, const char* name, void* (*create)() = newEmulator) {
-    const std::string input = sample(name);
-    void* emulator = create();
+// Jobs of input on the emulator, which is released at the end.
+void jobs(benchmark::State& state, const std::string& input, void* emulator) {
     size_t output = 0;
     const uint64_t thrownBefore = sd_thrown.load();
     for (auto _ : state) output += job(emulator, input);
@@ -203,6 +202,10 @@ void receipts(benchmark::State& state, const char* name, void* (*create)() = new
     state.counters["output_MB/s"] =
         benchmark::Counter(double(output) / 1e6, benchmark::Counter::kIsRate);
     state.counters["output_bytes"] = double(output) / jobs;
+}
+
+void receipts(benchmark::State& state, const char* name, void* (*create)() = newEmulator) {
+    jobs(state, sample(name), create());
 }
 
 void sampleReceipt(benchmark::State& state) { receipts(state, "receipt"); }
@@ -232,6 +235,82 @@ void appReceipt(benchmark::State& state) {
     receipts(state, "app_receipt", newMinimalEmulator);
 }
 BENCHMARK(appReceipt)->Unit(benchmark::kMicrosecond);
+
+// The settings of the filtered receipts: crop 2.5 mm at the top and 3 mm at
+// the bottom, wall mount on; the list of filters is the caller's.
+void filterSettings(const AutoRefCounted<IConfigurationSet>& set) {
+    const struct {
+        const char* key;
+        ISetting::Type type;
+    } settings[] = {{"Dulvor/Enable Filter", ISetting::boolType},
+                    {"Dulvor/Top Length", ISetting::floatType},
+                    {"Dulvor/Bottom Length", ISetting::floatType},
+                    {"Rettisk/Enable Filter", ISetting::boolType}};
+    for (const auto& entry : settings) {
+        AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+        setting->initialize(entry.type);
+        set->insertSetting(entry.key, setting);
+    }
+    set->retrieveSetting("Dulvor/Enable Filter")->setValue(true);
+    set->retrieveSetting("Dulvor/Top Length")->setValue(2.5f);
+    set->retrieveSetting("Dulvor/Bottom Length")->setValue(3.0f);
+    set->retrieveSetting("Rettisk/Enable Filter")->setValue(true);
+}
+
+void* newUnfilteredEmulator() { return emulatorWith("unfiltered", filterSettings); }
+
+void* newCropEmulator() {
+    return emulatorWith("crop", [](const AutoRefCounted<IConfigurationSet>& set) {
+        insertText(set, "Tolvane/DravikFilterPluginPaths/#1", "Dulvor");
+        filterSettings(set);
+    });
+}
+
+void* newWallMountEmulator() {
+    return emulatorWith("wall-mount", [](const AutoRefCounted<IConfigurationSet>& set) {
+        insertText(set, "Tolvane/DravikFilterPluginPaths/#1", "Rettisk");
+        filterSettings(set);
+    });
+}
+
+void* newCropAndWallMountEmulator() {
+    return emulatorWith("crop and wall-mount", [](const AutoRefCounted<IConfigurationSet>& set) {
+        insertText(set, "Tolvane/DravikFilterPluginPaths/#1", "Dulvor");
+        insertText(set, "Tolvane/DravikFilterPluginPaths/#2", "Rettisk");
+        filterSettings(set);
+    });
+}
+
+// The sample receipt as a document of its own (ESC US p 0 before it) through
+// the filters. Crop and wall mount hold a page until the next document
+// starts, so every job prints the receipt before it; a first job fills the
+// pipeline.
+void filteredReceipts(benchmark::State& state, void* (*create)()) {
+    const std::string input = std::string("\x1b\x1f" "p") + '\0' + sample("receipt");
+    void* emulator = create();
+    void* first = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
+                                  uint32_t(input.size()));
+    if (first) HurvelVector_release(first);
+    jobs(state, input, emulator);
+}
+
+void sampleReceiptUnfiltered(benchmark::State& state) {
+    filteredReceipts(state, newUnfilteredEmulator);
+}
+BENCHMARK(sampleReceiptUnfiltered)->Unit(benchmark::kMicrosecond);
+
+void sampleReceiptCrop(benchmark::State& state) { filteredReceipts(state, newCropEmulator); }
+BENCHMARK(sampleReceiptCrop)->Unit(benchmark::kMicrosecond);
+
+void sampleReceiptWallMount(benchmark::State& state) {
+    filteredReceipts(state, newWallMountEmulator);
+}
+BENCHMARK(sampleReceiptWallMount)->Unit(benchmark::kMicrosecond);
+
+void sampleReceiptCropAndWallMount(benchmark::State& state) {
+    filteredReceipts(state, newCropAndWallMountEmulator);
+}
+BENCHMARK(sampleReceiptCropAndWallMount)->Unit(benchmark::kMicrosecond);
 
 // A field of /proc/self/status in kB (VmRSS, VmHWM).
 double statusKiB(const char* field) {

@@ -17,15 +17,15 @@ using tolvane::IBinaryDataBuffer;
 
 namespace {
 
-// The rows of one colour plane of a raster, read in place when its buffer
-// has the expected layout.
+// The rows of one colour plane of a raster, reached in place when its buffer
+// has the expected layout; writable rows only for a raster the caller made.
 class PlaneRows {
 public:
     PlaneRows(const AutoRefCounted<IGenericRaster>& raster, IRasterWindow::ColorPlaneKey plane,
               uint32_t before, uint32_t after)
-        : d_first(0), d_step(0) {
+        : d_first(0), d_step(0), d_dotBytes((size_t(raster->getWidth()) + 7) / 8) {
         const uint64_t height = raster->getHeight();
-        const uint64_t line = uint64_t(before) + (uint64_t(raster->getWidth()) + 7) / 8 + after;
+        const uint64_t line = uint64_t(before) + d_dotBytes + after;
         try {
             if (raster->getColorPlanes() == 3) {
                 AutoRefCounted<const IBinaryDataBuffer> both = raster->getInterleavedRasterData();
@@ -44,27 +44,34 @@ public:
                                                            : raster->getAlternateRasterData();
             if (!!block && block->getLength() == line * height) take(block, before, line);
         } catch (IGenericRaster::GenericRasterException) {
-            // no such buffer: read through a window
+            // no such buffer: reached through a window
         }
     }
 
     bool inPlace() const { return d_first != 0; }
+    size_t dotBytes() const { return d_dotBytes; }
     const unsigned char* row(uint32_t y) const { return d_first + size_t(y) * d_step; }
+    unsigned char* writableRow(uint32_t y) const { return d_first + size_t(y) * d_step; }
 
 private:
     void take(const AutoRefCounted<const IBinaryDataBuffer>& buffer, uint64_t offset,
               uint64_t step) {
-        uint32_t length = 0;
-        const unsigned char* bytes = buffer->getLockedBuffer(&length);
-        if (!bytes) return;
-        d_buffer = buffer;
-        d_first = bytes + offset;
-        d_step = size_t(step);
+        try {
+            d_buffer = const_pointer_cast<IBinaryDataBuffer>(buffer);
+            uint32_t length = 0;
+            unsigned char* bytes = d_buffer->getBuffer(&length);
+            if (!bytes) return;
+            d_first = bytes + offset;
+            d_step = size_t(step);
+        } catch (IBinaryDataBuffer::BinaryDataBufferException) {
+            d_first = 0;
+        }
     }
 
-    AutoRefCounted<const IBinaryDataBuffer> d_buffer;
-    const unsigned char* d_first;
+    AutoRefCounted<IBinaryDataBuffer> d_buffer;
+    unsigned char* d_first;
     size_t d_step;
+    size_t d_dotBytes;
 };
 
 inline uint64_t reverseBits(uint64_t word) {
@@ -118,10 +125,24 @@ void RasterCopy::copyRows(AutoRefCounted<IGenericRaster> source,
     const uint32_t planes = target->getColorPlanes();
     for (IRasterWindow::ColorPlaneKey plane : sd_planes) {
         if (!hasPlane(planes, plane)) continue;
+        const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
+        const bool rowsFit = rows.inPlace() && source->getWidth() == width &&
+                             uint64_t(firstRow) + height <= source->getHeight();
+        const PlaneRows out(target, plane, bytesBeforeScanLine, bytesAfterScanLine);
+        if (rowsFit && out.inPlace()) {
+            // Dots past the width stay clear whatever the source holds there.
+            const unsigned char last =
+                static_cast<unsigned char>(0xFF00u >> (width % 8 == 0 ? 8 : width % 8));
+            for (uint32_t y = 0; y < height; ++y) {
+                unsigned char* row = out.writableRow(y);
+                std::memcpy(row, rows.row(firstRow + y), rows.dotBytes());
+                row[rows.dotBytes() - 1] &= last;
+            }
+            continue;
+        }
         AutoRefCounted<IRasterWindow> to =
             target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
-        const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
-        if (rows.inPlace() && uint64_t(firstRow) + height <= source->getHeight()) {
+        if (rowsFit) {
             for (uint32_t y = 0; y < height; ++y) {
                 to->setPixelLine(0, y, rows.row(firstRow + y), width,
                                  IRasterWindow::equalsPixelOp);
@@ -147,13 +168,20 @@ void RasterCopy::turn(AutoRefCounted<IGenericRaster> source, AutoRefCounted<IGen
         if (!hasPlane(planes, plane)) continue;
         const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
         if (rows.inPlace() && source->getWidth() == width && source->getHeight() == height) {
-            AutoRefCounted<IRasterWindow> to =
-                target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
+            const PlaneRows out(target, plane, bytesBeforeScanLine, bytesAfterScanLine);
+            AutoRefCounted<IRasterWindow> to;
+            if (!out.inPlace()) {
+                to = target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
+            }
             std::vector<unsigned char> reversed((size_t(width) + 63) / 64 * 8);
             for (uint32_t y = 0; y < height; ++y) {
                 reverseRow(rows.row(y), width, reversed.data());
-                to->setPixelLine(0, height - 1 - y, reversed.data(), width,
-                                 IRasterWindow::equalsPixelOp);
+                if (out.inPlace()) {
+                    std::memcpy(out.writableRow(height - 1 - y), reversed.data(), out.dotBytes());
+                } else {
+                    to->setPixelLine(0, height - 1 - y, reversed.data(), width,
+                                     IRasterWindow::equalsPixelOp);
+                }
             }
             continue;
         }
