@@ -30,8 +30,6 @@ WallMountDravikFilter::WallMountDravikFilter()
 
 WallMountDravikFilter::~WallMountDravikFilter() {}
 
-void WallMountDravikFilter::initializeSettings() { d_endOfPage = false; }
-
 void WallMountDravikFilter::moveAll(AutoRefCounted<IDravikVector> from,
                                     AutoRefCounted<IDravikVector> to) {
     const size_t size = from->getSize();

@@ -6,7 +6,8 @@
 // so the release does not depend on how the input was split into calls.
 // Speed, top search and print head actions are held apart and go out at the
 // next page action, ahead of the document. Actions that must not wait pass
-// at once. Held actions go with the filter when the core drops it.
+// at once. Held actions and the cut stay across calls, configuration and
+// initialize; they go with the filter when the core drops it.
 #ifndef VESKORA_RETTISK_WALLMOUNTDRAVIKFILTER_H
 #define VESKORA_RETTISK_WALLMOUNTDRAVIKFILTER_H
 
@@ -31,7 +32,6 @@ public:
 
 protected:
     ~WallMountDravikFilter() override;
-    void initializeSettings() override;
 
 private:
     // A copy of the raster turned by 180 degrees, with its protect flags.
