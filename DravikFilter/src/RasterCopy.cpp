@@ -74,12 +74,15 @@ private:
     size_t d_dotBytes;
 };
 
-inline uint64_t reverseBits(uint64_t word) {
+// Each byte of a word with its bits in reverse order.
+inline uint64_t reverseBitsInBytes(uint64_t word) {
     word = ((word >> 1) & 0x5555555555555555ull) | ((word & 0x5555555555555555ull) << 1);
     word = ((word >> 2) & 0x3333333333333333ull) | ((word & 0x3333333333333333ull) << 2);
-    word = ((word >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((word & 0x0F0F0F0F0F0F0F0Full) << 4);
-    return __builtin_bswap64(word);
+    return ((word >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((word & 0x0F0F0F0F0F0F0F0Full) << 4);
 }
+
+// A word with its bits in reverse order.
+inline uint64_t reverseBits(uint64_t word) { return __builtin_bswap64(reverseBitsInBytes(word)); }
 
 inline unsigned rowByte(const unsigned char* row, size_t bytes, int64_t index) {
     return index >= 0 && uint64_t(index) < bytes ? row[index] : 0;
@@ -110,6 +113,20 @@ const IRasterWindow::ColorPlaneKey sd_planes[2] = {IRasterWindow::blackColorPlan
 
 void RasterCopy::reverseRow(const unsigned char* row, uint32_t width, unsigned char* out) {
     const size_t bytes = (size_t(width) + 7) / 8;
+    if (width % 8 == 0) {
+        // Whole bytes: the row's last 8 bytes, each turned, are the first 8.
+        size_t at = 0;
+        for (; at + 8 <= bytes; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, row + bytes - at - 8, 8);
+            word = __builtin_bswap64(reverseBitsInBytes(word));
+            std::memcpy(out + at, &word, 8);
+        }
+        for (; at < bytes; ++at) {
+            out[at] = static_cast<unsigned char>(reverseBitsInBytes(row[bytes - 1 - at]));
+        }
+        return;
+    }
     for (uint32_t bit = 0; bit < width; bit += 64) {
         const uint64_t word =
             __builtin_bswap64(reverseBits(bitWindow(row, bytes, int64_t(width) - 64 - bit)));
