@@ -188,7 +188,7 @@ size_t job(void* emulator, const std::string& input) {
 }
 
 // Jobs of input on the emulator, which is released at the end.
-void jobs(benchmark::State& state, const std::string& input, void* emulator) {
+void runJobs(benchmark::State& state, const std::string& input, void* emulator) {
     size_t output = 0;
     const uint64_t thrownBefore = sd_thrown.load();
     for (auto _ : state) output += job(emulator, input);
@@ -205,7 +205,7 @@ void jobs(benchmark::State& state, const std::string& input, void* emulator) {
 }
 
 void receipts(benchmark::State& state, const char* name, void* (*create)() = newEmulator) {
-    jobs(state, sample(name), create());
+    runJobs(state, sample(name), create());
 }
 
 void sampleReceipt(benchmark::State& state) { receipts(state, "receipt"); }
@@ -291,7 +291,7 @@ void filteredReceipts(benchmark::State& state, void* (*create)()) {
     void* first = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
                                   uint32_t(input.size()));
     if (first) HurvelVector_release(first);
-    jobs(state, input, emulator);
+    runJobs(state, input, emulator);
 }
 
 void sampleReceiptUnfiltered(benchmark::State& state) {
