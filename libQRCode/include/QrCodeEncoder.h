@@ -4,8 +4,9 @@
 // MakeQrCodeEx, which splits them into blocks itself), a model and a level.
 // The encoder picks the smallest version that holds the data, adds the
 // Reed-Solomon codewords, places them, chooses a mask and leaves the finished
-// module matrix in sbyCell. Nothing is allocated; one symbol is encoded at a
-// time (the encoder keeps module state and is not reentrant).
+// module matrix in sbyCell. Nothing is allocated; each thread encodes one
+// symbol at a time (the encoder keeps module state of its own per thread and
+// is not reentrant).
 #ifndef VESKORA_QRCODE_QRCODEENCODER_H
 #define VESKORA_QRCODE_QRCODEENCODER_H
 

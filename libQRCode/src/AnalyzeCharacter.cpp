@@ -37,7 +37,7 @@ constexpr ModePass kPasses[] = {
     {numericMode, 1, 18, IsDigitAt, ScansByteOrAlphanumeric},
 };
 
-uint32_t sd_count;  // blocks in use
+thread_local uint32_t sd_count;  // blocks in use
 
 bool InsertBlock(uint32_t index, const QrBlockStruct& block) {
     QrBlockStruct* blocks = g_lpQrCode->lpBlock;

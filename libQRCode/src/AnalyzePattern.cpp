@@ -15,12 +15,14 @@ void MakePattern(uint8_t byNumber) {
     QrCodeStruct& qrCode = *g_lpQrCode;
     const int size = g_bySize;
     const int bytes = (size + 7) / 8;
+    // Thread-local matrices: their addresses are looked up once.
+    const uint8_t(&cells)[184][23] = g_sbyCell;
+    const uint8_t(&function)[184][23] = g_sbyFunction;
     std::memset(qrCode.sbyCell, 0, sizeof qrCode.sbyCell);
     for (int r = 0; r < size; ++r) {
         const uint8_t* mask = sbyMaskPatternTable[byNumber][r % 12];
         for (int b = 0; b < bytes; ++b)
-            qrCode.sbyCell[r][b] =
-                static_cast<uint8_t>(g_sbyCell[r][b] ^ (mask[b % 6] & ~g_sbyFunction[r][b]));
+            qrCode.sbyCell[r][b] = static_cast<uint8_t>(cells[r][b] ^ (mask[b % 6] & ~function[r][b]));
     }
     SetFormatInformation(qrCode.sbyCell, size, FormatInformation(qrCode.byModel, qrCode.byLevel, byNumber));
 }

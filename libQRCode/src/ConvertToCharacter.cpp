@@ -12,8 +12,8 @@ namespace qrcode {
 
 namespace {
 
-uint32_t sd_bitPosition;  // next bit of the stream
-uint32_t sd_bitLimit;     // bits of the data codewords
+thread_local uint32_t sd_bitPosition;  // next bit of the stream
+thread_local uint32_t sd_bitLimit;     // bits of the data codewords
 
 // Appends the low byCount bits of dwValue, most significant first. Bits past
 // the data capacity are dropped; the version choice keeps the stream inside.

@@ -11,8 +11,8 @@ namespace qrcode {
 
 namespace {
 
-uint32_t sd_next;   // codewords of the stream placed so far
-uint32_t sd_total;  // codewords of the stream
+thread_local uint32_t sd_next;   // codewords of the stream placed so far
+thread_local uint32_t sd_total;  // codewords of the stream
 
 uint8_t NextCodeword() {
     const uint8_t codeword = sd_next < sd_total ? g_lpbyCode[sd_next] : 0;

@@ -11,8 +11,36 @@ namespace qrcode {
 
 namespace {
 
-int sd_right;  // right column of the current column pair
-int sd_step;   // modules of the pair already passed (two per row)
+// A place on the placement path: the right column of the current column
+// pair and the modules of the pair already passed (two per row).
+struct PathPosition {
+    int right;
+    int step;
+};
+
+thread_local PathPosition sd_position;
+
+// Moves position to the next free module of the path; false at its end.
+bool NextFreeModule(PathPosition& position, const QrMatrix& function, int size, int* lpRow,
+                    int* lpColumn) {
+    while (position.right >= 1) {
+        const int column = position.right - position.step % 2;
+        const bool upward = ((position.right + 1) & 2) == 0;
+        const int row = upward ? size - 1 - position.step / 2 : position.step / 2;
+        if (++position.step == 2 * size) {
+            position.step = 0;
+            position.right -= 2;
+            if (position.right == 6)
+                position.right = 5;
+        }
+        if (!GetModule(function, row, column)) {
+            *lpRow = row;
+            *lpColumn = column;
+            return true;
+        }
+    }
+    return false;
+}
 
 // The alignment centres that do not fall on a finder pattern.
 template <typename Visit>
@@ -55,16 +83,22 @@ void DrawAlignment(int row, int column) {
 void PlaceCodewords() {
     const QrCodeStruct& qrCode = *g_lpQrCode;
     const uint32_t total = TotalCodewords(qrCode.byModel, g_byVersion);
-    ResetSymbolCharacterPosition();
+    // The module state is thread-local: the loop works on local copies of
+    // what it needs, so that it is looked up once.
+    const int size = g_bySize;
+    const uint8_t* code = g_lpbyCode;
+    QrMatrix& cells = g_sbyCell;
+    const QrMatrix& function = g_sbyFunction;
+    PathPosition position = {size - 1, 0};
     int row = 0;
     int column = 0;
     for (uint32_t n = 0; n < total; ++n) {
-        const uint8_t codeword = g_lpbyCode[CodewordIndex(n)];
+        const uint8_t codeword = code[CodewordIndex(n)];
         for (int bit = 7; bit >= 0; --bit) {
-            if (!UpdateSymbolCharacterPosition(&row, &column))
+            if (!NextFreeModule(position, function, size, &row, &column))
                 return;
             if ((codeword >> bit) & 1)
-                SetModule(g_sbyCell, row, column, true);
+                SetModule(cells, row, column, true);
         }
     }
 }
@@ -107,29 +141,12 @@ uint32_t CodewordIndex(uint32_t n) {
 }
 
 void ResetSymbolCharacterPosition() {
-    sd_right = g_bySize - 1;
-    sd_step = 0;
+    sd_position.right = g_bySize - 1;
+    sd_position.step = 0;
 }
 
 bool UpdateSymbolCharacterPosition(int* lpRow, int* lpColumn) {
-    const int size = g_bySize;
-    while (sd_right >= 1) {
-        const int column = sd_right - sd_step % 2;
-        const bool upward = ((sd_right + 1) & 2) == 0;
-        const int row = upward ? size - 1 - sd_step / 2 : sd_step / 2;
-        if (++sd_step == 2 * size) {
-            sd_step = 0;
-            sd_right -= 2;
-            if (sd_right == 6)
-                sd_right = 5;
-        }
-        if (!GetModule(g_sbyFunction, row, column)) {
-            *lpRow = row;
-            *lpColumn = column;
-            return true;
-        }
-    }
-    return false;
+    return NextFreeModule(sd_position, g_sbyFunction, g_bySize, lpRow, lpColumn);
 }
 
 void SetModel2Pattern() {

@@ -4,12 +4,12 @@ namespace com {
 namespace veskora {
 namespace qrcode {
 
-QrCodeStruct* g_lpQrCode = nullptr;
-uint8_t* g_lpbyCode = nullptr;
-uint8_t g_byVersion = 0;
-uint8_t g_bySize = 0;
-uint8_t g_sbyCell[184][23];
-uint8_t g_sbyFunction[184][23];
+thread_local QrCodeStruct* g_lpQrCode = nullptr;
+thread_local uint8_t* g_lpbyCode = nullptr;
+thread_local uint8_t g_byVersion = 0;
+thread_local uint8_t g_bySize = 0;
+thread_local uint8_t g_sbyCell[184][23];
+thread_local uint8_t g_sbyFunction[184][23];
 
 }  // namespace qrcode
 }  // namespace veskora
