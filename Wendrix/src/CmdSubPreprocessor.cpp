@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 namespace com {
 namespace veskora {
@@ -130,8 +131,7 @@ CmdSubPreprocessor::CmdSubPreprocessor()
       d_checkSameCoupon(false),
       d_disableSafetyChecks(false),
       d_reverseProcessKeys(false),
-      d_unprocessedCommandLength(0),
-      d_anyPartial(false) {
+      d_unprocessedCommandLength(0) {
     std::memset(d_firstKeyStart, 0, sizeof d_firstKeyStart);
 }
 
@@ -160,7 +160,9 @@ void CmdSubPreprocessor::setConfiguration(AutoRefCounted<IConfigurationSet> syst
 void CmdSubPreprocessor::indexFirstBytes() {
     // Key numbers grouped by the first byte of their search, in list order.
     std::memset(d_firstKeyStart, 0, sizeof d_firstKeyStart);
-    for (const Key& key : d_keys) ++d_firstKeyStart[static_cast<unsigned char>(key.d_search[0]) + 1];
+    for (const Key& key : d_keys) {
+        ++d_firstKeyStart[static_cast<unsigned char>(key.d_search[0]) + 1];
+    }
     for (size_t b = 1; b <= 256; ++b) d_firstKeyStart[b] += d_firstKeyStart[b - 1];
     d_firstKeys.assign(d_keys.size(), 0);
     uint32_t next[256];
@@ -169,7 +171,7 @@ void CmdSubPreprocessor::indexFirstBytes() {
         d_firstKeys[next[static_cast<unsigned char>(d_keys[k].d_search[0])]++] =
             static_cast<uint32_t>(k);
     }
-    d_anyPartial = false;
+    d_partialKeys.clear();
 }
 
 bool CmdSubPreprocessor::readKey(uint32_t i, Key* key) const {
@@ -321,7 +323,7 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
     if (!complete) d_unprocessedCommandLength += length;
 
     uint32_t held = 0;
-    for (const Key& key : d_keys) held = std::max(held, key.d_bytesMatched);
+    for (uint32_t k : d_partialKeys) held = std::max(held, d_keys[k].d_bytesMatched);
     held = std::min(held + d_unprocessedCommandLength, total);
     holdBack(data, held);
     return data;
@@ -332,21 +334,28 @@ size_t CmdSubPreprocessor::matchKeys(const AutoRefCounted<IBinaryDataBlock>& dat
     const size_t count = d_keys.size();
     // An empty command changes no count and completes no key.
     if (length == 0) return count;
-    // The command's first byte is read once. While no key is part-matched,
-    // only the keys whose search begins with it can match: every other key
-    // stays at 0.
+    // The command's first byte is read once. Only the part-matched keys and
+    // those whose search begins with it can go on matching: every other key
+    // stays at 0, so the others are not looked at.
     const unsigned char first = data->getByte(p);
+    if (d_partialKeys.empty() && d_firstKeyStart[first] == d_firstKeyStart[first + 1]) {
+        return count;
+    }
+    d_candidates.clear();
+    std::merge(d_partialKeys.begin(), d_partialKeys.end(),
+               d_firstKeys.begin() + d_firstKeyStart[first],
+               d_firstKeys.begin() + d_firstKeyStart[first + 1], std::back_inserter(d_candidates));
+    d_partialKeys.clear();
+    if (d_candidates.empty()) return count;
     // The first bytes of the command, read once when a key needs them.
     unsigned char head[16];
     const uint32_t headLength = std::min<uint32_t>(length, sizeof head);
     bool headRead = false;
-    const bool all = d_anyPartial;
-    const uint32_t from = all ? 0 : d_firstKeyStart[first];
-    const uint32_t to = all ? static_cast<uint32_t>(count) : d_firstKeyStart[first + 1];
-    d_anyPartial = false;
-    for (uint32_t i = from; i < to; ++i) {
-        const uint32_t at = d_reverseProcessKeys ? to - 1 - (i - from) : i;
-        const size_t k = all ? at : d_firstKeys[at];
+    const size_t candidates = d_candidates.size();
+    for (size_t i = 0; i < candidates; ++i) {
+        const size_t k = d_candidates[d_reverseProcessKeys ? candidates - 1 - i : i];
+        // A key in both lists is tried once.
+        if (i > 0 && d_candidates[d_reverseProcessKeys ? candidates - i : i - 1] == k) continue;
         Key& key = d_keys[k];
         const uint32_t searchLength = static_cast<uint32_t>(key.d_search.size());
         const uint32_t before = key.d_bytesMatched < searchLength ? key.d_bytesMatched : 0;
@@ -362,22 +371,23 @@ size_t CmdSubPreprocessor::matchKeys(const AutoRefCounted<IBinaryDataBlock>& dat
         } else if (same && n > 1) {
             same = compareStringToDataBlock(key.d_search, before, data, p, n);
         }
-        if (!same) {
+        key.d_bytesMatched = same ? before + n : 0;
+        if (!same) continue;
+        if (key.d_bytesMatched == searchLength) {
+            // The earlier matched bytes lie just before p.
+            if (before <= p) {
+                // Every candidate may hold a count until the substitution
+                // resets them.
+                d_partialKeys.swap(d_candidates);
+                *prev = before;
+                return k;
+            }
             key.d_bytesMatched = 0;
             continue;
         }
-        key.d_bytesMatched = before + n;
-        d_anyPartial = true;
-        if (key.d_bytesMatched == searchLength) {
-            // The earlier matched bytes lie just before p.
-            if (before > p) {
-                key.d_bytesMatched = 0;
-                continue;
-            }
-            *prev = before;
-            return k;
-        }
+        d_partialKeys.push_back(static_cast<uint32_t>(k));
     }
+    if (d_reverseProcessKeys) std::reverse(d_partialKeys.begin(), d_partialKeys.end());
     return count;
 }
 
@@ -433,8 +443,8 @@ void CmdSubPreprocessor::holdBack(const AutoRefCounted<IBinaryDataBlock>& data, 
 }
 
 void CmdSubPreprocessor::resetMatches() {
-    for (Key& key : d_keys) key.d_bytesMatched = 0;
-    d_anyPartial = false;
+    for (uint32_t k : d_partialKeys) d_keys[k].d_bytesMatched = 0;
+    d_partialKeys.clear();
 }
 
 bool CmdSubPreprocessor::isPageDelimiter(const Key& key) const {

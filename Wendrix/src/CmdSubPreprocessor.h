@@ -130,12 +130,13 @@ private:
     uint32_t d_unprocessedCommandLength;
     AutoRefCounted<tolvane::IBinaryDataBlock> d_carryBuffer;
     // The key numbers by the first byte of their search (those of byte b at
-    // d_firstKeys[d_firstKeyStart[b] .. d_firstKeyStart[b + 1])), and whether
-    // any key is part-matched: while none is, a command is compared only
-    // with the keys that begin with its first byte.
+    // d_firstKeys[d_firstKeyStart[b] .. d_firstKeyStart[b + 1])), and the
+    // part-matched keys in ascending order: a command is compared only with
+    // the keys of these two lists.
     uint32_t d_firstKeyStart[257];
     std::vector<uint32_t> d_firstKeys;
-    bool d_anyPartial;
+    std::vector<uint32_t> d_partialKeys;
+    std::vector<uint32_t> d_candidates;
 
     static const tolvane::ITolvaneFactory* sd_tolvaneFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;

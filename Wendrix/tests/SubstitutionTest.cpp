@@ -74,6 +74,13 @@ std::vector<Case> cases() {
          },
          {"ABACBA", "C"},
          {"123", "2"}},
+        {"a full match forgets the other keys' partial matches",
+         [](PreprocessorHarness& h) {
+             h.key(0, "AB", "2");
+             h.key(1, "AAXY", "1");
+         },
+         {"AB", "AAXY"},
+         {"2", "1"}},
         {"keys in list order: the first match wins",
          [](PreprocessorHarness& h) {
              h.key(0, "A", "1");
