@@ -296,6 +296,7 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
     bool complete = true;
     uint32_t length = 0;
     uint32_t total = data->getTotalLength();
+    uint32_t emptyAnswers = 0;
     while (p < total) {
         length = 0;
         if (d_disableSafetyChecks) {
@@ -303,6 +304,10 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
         } else {
             complete = d_parser->parse(data, p, &length);
             if (!complete) break;
+            // A parser answering empty commands over and over would stall
+            // the walk: the next byte then counts as a command of its own.
+            emptyAnswers = length == 0 ? emptyAnswers + 1 : 0;
+            if (emptyAnswers > 1) length = 1;
         }
         // A command begun in an earlier call starts in the held-back bytes.
         const uint32_t carried = std::min(d_unprocessedCommandLength, p);

@@ -3,6 +3,9 @@
 // the command boundaries.
 #include "PreprocessorHarness.h"
 
+#include <veskora/CountedObject.h>
+#include <veskora/tolvane/ICommandParser.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -182,6 +185,31 @@ TEST(SubstitutionTest, EveryCutOfTheInputGivesTheSameBytes) {
     std::string out;
     for (char c : input) out += bytes.feed(std::string(1, c));
     EXPECT_EQ(expected, out);
+}
+
+// A parser that finds an empty command everywhere.
+class EmptyCommandParser
+    : public com::veskora::CountedObject<com::veskora::tolvane::ICommandParser> {
+public:
+    void setConfiguration(
+        com::veskora::AutoRefCounted<com::veskora::configuration::IConfigurationSet>,
+        com::veskora::AutoRefCounted<com::veskora::configuration::IConfigurationSet>) override {}
+    void initialize() override {}
+    bool parse(com::veskora::AutoRefCounted<com::veskora::tolvane::IBinaryDataBlock>, uint32_t,
+               uint32_t* consumed) override {
+        *consumed = 0;
+        return true;
+    }
+};
+
+TEST(SubstitutionTest, EmptyCommandsDoNotStallTheWalk) {
+    PreprocessorHarness h;
+    h.key(0, "B", "Z");
+    h.start();
+    h.preprocessor().setCommandParser(
+        com::veskora::AutoRefCounted<com::veskora::tolvane::ICommandParser>(
+            new EmptyCommandParser));
+    EXPECT_EQ("AZC", h.feed("ABC"));
 }
 
 TEST(SubstitutionTest, WithoutKeysBlocksPassUnchanged) {
