@@ -192,6 +192,11 @@ void RasterCopy::turn(AutoRefCounted<IGenericRaster> source, AutoRefCounted<IGen
             }
             std::vector<unsigned char> reversed((size_t(width) + 63) / 64 * 8);
             for (uint32_t y = 0; y < height; ++y) {
+                if (out.inPlace() && width % 8 == 0) {
+                    // Whole bytes: exactly the row's dot bytes are written.
+                    reverseRow(rows.row(y), width, out.writableRow(height - 1 - y));
+                    continue;
+                }
                 reverseRow(rows.row(y), width, reversed.data());
                 if (out.inPlace()) {
                     std::memcpy(out.writableRow(height - 1 - y), reversed.data(), out.dotBytes());

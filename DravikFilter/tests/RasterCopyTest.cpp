@@ -26,6 +26,10 @@ TEST(RasterCopyTest, ReverseRowMatchesDotByDot) {
             const bool expected = (row[from / 8] >> (7 - from % 8)) & 1;
             ASSERT_EQ(expected, bool((out[i / 8] >> (7 - i % 8)) & 1)) << width << " " << i;
         }
+        // Whole bytes are written in place: nothing past them is touched.
+        for (size_t i = width / 8; width % 8 == 0 && i < out.size(); ++i) {
+            ASSERT_EQ(0xAA, out[i]) << width;
+        }
     }
 }
 
