@@ -72,6 +72,31 @@ void buildSegment(unsigned char* out, const unsigned char* in,
         applyBits(out, 0, row, first, count, IRasterWindow::equalsPixelOp);
         return;
     }
+    if ((format == IRasterWindow::vertTall || format == IRasterWindow::vertLong) && xMag == 1) {
+        // One dot per column: the row's bit of each column byte, gathered
+        // eight at a time.
+        const bool tall = format == IRasterWindow::vertTall;
+        const size_t step = tall ? (size_t(height) + 7) / 8 : 1;
+        const unsigned shift = 7 - j % 8;
+        const unsigned char* column =
+            in + (tall ? size_t(first) * step + j / 8 : size_t(j / 8) * width + first);
+        for (uint32_t pos = 0; pos < count; pos += 8) {
+            const uint32_t dots = std::min(8u, count - pos);
+            unsigned byte = 0;
+            for (uint32_t k = 0; k < dots; ++k, column += step) {
+                byte |= ((column[0] >> shift) & 1u) << (7 - k);
+            }
+            if (reversed) {
+                // The dots end at count - 1 - pos, last first.
+                for (uint32_t k = 0; k < dots; ++k) {
+                    if ((byte >> (7 - k)) & 1u) setRun(out, count - 1 - pos - k, 1);
+                }
+            } else {
+                out[pos / 8] = static_cast<unsigned char>(byte);
+            }
+        }
+        return;
+    }
     uint32_t i = first / xMag;
     uint32_t run = xMag - first % xMag;  // the first cell may be cut on its left
     for (uint32_t pos = 0; pos < count; pos += run, run = xMag, ++i) {
