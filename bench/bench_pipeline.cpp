@@ -343,6 +343,28 @@ void memoryOver10000Jobs(benchmark::State& state) {
 }
 BENCHMARK(memoryOver10000Jobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// One emulate call of about 5 MB of receipts: the output, and the peak
+// resident set above the one before the call (the kernel's peak is reset
+// first), also as a multiple of the output.
+void memoryOfOneBigCall(benchmark::State& state) {
+    const std::string pair = sample("receipt") + sample("long_receipt");
+    std::string input;
+    while (input.size() < 5 * 1024 * 1024) input += pair;
+    for (auto _ : state) {
+        void* emulator = newEmulator();
+        job(emulator, pair);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double start = statusKiB("VmRSS");
+        const double output = double(job(emulator, input)) / 1024;
+        const double peak = statusKiB("VmHWM") - start;
+        Tolvane_release(emulator);
+        state.counters["output_KiB"] = output;
+        state.counters["peak_above_start_KiB"] = peak;
+        state.counters["peak_per_output"] = peak / output;
+    }
+}
+BENCHMARK(memoryOfOneBigCall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -154,10 +154,11 @@ uint32_t BinaryDataBlock::getCurrentIndexMark() const { return d_mark; }
 
 BinaryDataBlock::DataElement* BinaryDataBlock::getNewDataElement() {
     if (d_availableDataElements == 0) {
-        std::unique_ptr<DataElement[]> set(new DataElement[sd_elementsPerSet]);
+        const uint32_t size = d_dataElementSets.empty() ? sd_firstElementSet : sd_elementsPerSet;
+        std::unique_ptr<DataElement[]> set(new DataElement[size]);
         d_dataElementSets.push_back(std::move(set));
         d_dataElements = d_dataElementSets.back().get();
-        d_availableDataElements = sd_elementsPerSet;
+        d_availableDataElements = size;
     }
     --d_availableDataElements;
     return &d_dataElements[d_availableDataElements];

@@ -1,6 +1,8 @@
-// The byte block: a singly linked chain of segments taken from pool arrays of
-// 50, with a cached lookup position for sequential reading and an index mark
-// that follows insertions and removals. Segments are never unlinked or
+// The byte block: a singly linked chain of segments taken from pool arrays
+// (the first of sd_firstElementSet segments, then of sd_elementsPerSet: most
+// blocks hold a segment or two, and one call's output holds a block for each
+// line), with a cached lookup position for sequential reading and an index
+// mark that follows insertions and removals. Segments are never unlinked or
 // returned to the pool before the block dies; removal only shortens or
 // splits them, so zero-length segments stay in the chain and are counted.
 #ifndef VESKORA_TOLVANE_BINARYDATABLOCK_H
@@ -40,6 +42,7 @@ public:
 
     virtual ~BinaryDataBlock();
 
+    static const uint32_t sd_firstElementSet = 2;
     static const uint32_t sd_elementsPerSet = 50;
 
 private:
