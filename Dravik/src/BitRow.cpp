@@ -13,10 +13,35 @@ namespace {
 // whatever their bit offsets.
 const size_t sd_stepBits = 56;
 
+// With this many bits still to go, the 8 bytes that a step loads on either
+// side all hold bits of the range, so they are loaded and stored whole.
+const size_t sd_wholeWordBits = 72;
+
+inline uint64_t loadWord(const unsigned char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return __builtin_bswap64(word);
+}
+
+inline void storeWord(unsigned char* p, uint64_t word) {
+    word = __builtin_bswap64(word);
+    std::memcpy(p, &word, 8);
+}
+
 }  // namespace
 
 void applyBits(unsigned char* dst, size_t dstBit, const unsigned char* src, size_t srcBit,
                size_t count, IRasterWindow::PixelSettingOperator op) {
+    const uint64_t stepTop = ~(~uint64_t(0) >> sd_stepBits);
+    while (count >= sd_wholeWordBits) {
+        const size_t dstOffset = dstBit & 7;
+        const uint64_t value = (loadWord(src + srcBit / 8) << (srcBit & 7)) & stepTop;
+        unsigned char* out = dst + dstBit / 8;
+        storeWord(out, applyOperator(op, loadWord(out), value >> dstOffset, stepTop >> dstOffset));
+        dstBit += sd_stepBits;
+        srcBit += sd_stepBits;
+        count -= sd_stepBits;
+    }
     while (count > 0) {
         const size_t dstOffset = dstBit & 7;
         const size_t srcOffset = srcBit & 7;
