@@ -189,6 +189,25 @@ std::vector<std::string> pieces(const std::string& bytes, const std::vector<size
     return result;
 }
 
+void appendResult(void* result, std::string& stream, const std::string& statusMark) {
+    for (size_t i = 0; i < HurvelVector_getSize(result); ++i) {
+        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
+        if (!data) {
+            stream += statusMark;
+            continue;
+        }
+        void* block = TargetOutputData_getBinaryDataBlock(data);
+        for (uint32_t s = 0; s < BinaryDataBlock_getNumDataBuffers(block); ++s) {
+            uint32_t length = 0;
+            const unsigned char* bytes = BinaryDataBlock_getDataBuffer(block, s, &length);
+            stream.append(reinterpret_cast<const char*>(bytes), length);
+        }
+        BinaryDataBlock_release(block);
+        TargetOutputData_release(data);
+    }
+    HurvelVector_release(result);
+}
+
 std::string emulatePieces(const std::vector<std::string>& parts, const std::string& config) {
     void* emulator = Tolvane_create();
     std::string stream;
@@ -200,20 +219,7 @@ std::string emulatePieces(const std::vector<std::string>& parts, const std::stri
     for (const std::string& part : parts) {
         void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(
                                                      part.data()), uint32_t(part.size()));
-        if (!result) continue;
-        for (size_t i = 0; i < HurvelVector_getSize(result); ++i) {
-            void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-            if (!data) continue;
-            void* block = TargetOutputData_getBinaryDataBlock(data);
-            for (uint32_t s = 0; s < BinaryDataBlock_getNumDataBuffers(block); ++s) {
-                uint32_t length = 0;
-                const unsigned char* bytes = BinaryDataBlock_getDataBuffer(block, s, &length);
-                stream.append(reinterpret_cast<const char*>(bytes), length);
-            }
-            BinaryDataBlock_release(block);
-            TargetOutputData_release(data);
-        }
-        HurvelVector_release(result);
+        if (result) appendResult(result, stream);
     }
     Tolvane_release(emulator);
     return stream;

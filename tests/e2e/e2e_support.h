@@ -68,6 +68,11 @@ std::string withoutPreambles(const std::string& stream);
 // The bytes cut at the given offsets (in order) into one string per call.
 std::vector<std::string> pieces(const std::string& bytes, const std::vector<size_t>& cuts);
 
+// Appends the bytes of every output block of an emulate result to stream,
+// and statusMark for each entry that holds none (a status); releases the
+// result.
+void appendResult(void* result, std::string& stream, const std::string& statusMark = "");
+
 // The stream of one emulator, through the exported functions, over the
 // pieces given one call each.
 std::string emulatePieces(const std::vector<std::string>& parts,

@@ -5,7 +5,6 @@
 // sets the jobs per thread.
 #include "e2e_support.h"
 
-#include <veskora/hurvel/HurvelExports.h>
 #include <veskora/tolvane/TolvaneExports.h>
 
 #include <gtest/gtest.h>
@@ -21,30 +20,13 @@ namespace {
 const unsigned kThreads = 8;
 const unsigned kJobsPerEmulator = 500;
 
-// The output of one job: each entry's bytes, with a mark for a status.
+// The output of one job, with a mark for each status.
 std::string run(void* emulator, const std::string& input) {
     void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
                                    uint32_t(input.size()));
     if (!result) return "no result";
     std::string output;
-    const size_t size = HurvelVector_getSize(result);
-    for (size_t i = 0; i < size; ++i) {
-        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-        if (!data) {
-            output += "<status>";
-            continue;
-        }
-        void* block = TargetOutputData_getBinaryDataBlock(data);
-        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
-        for (uint32_t s = 0; s < segments; ++s) {
-            uint32_t length = 0;
-            const unsigned char* bytes = BinaryDataBlock_getDataBuffer(block, s, &length);
-            output.append(reinterpret_cast<const char*>(bytes), length);
-        }
-        BinaryDataBlock_release(block);
-        TargetOutputData_release(data);
-    }
-    HurvelVector_release(result);
+    e2e::appendResult(result, output, "<status>");
     return output;
 }
 
