@@ -109,6 +109,19 @@ bool hasPlane(uint32_t planes, IRasterWindow::ColorPlaneKey plane) { return (pla
 const IRasterWindow::ColorPlaneKey sd_planes[2] = {IRasterWindow::blackColorPlaneKey,
                                                    IRasterWindow::alternateColorPlaneKey};
 
+// Every dot of from to the same point of to, column by column, through
+// the windows' rotations.
+void copyDots(const AutoRefCounted<const IRasterWindow>& from,
+              const AutoRefCounted<IRasterWindow>& to) {
+    const uint32_t width = from->getWidth();
+    const uint32_t height = from->getHeight();
+    for (uint32_t x = 0; x < width; ++x) {
+        for (uint32_t y = 0; y < height; ++y) {
+            to->setPixel(x, y, from->getPixel(x, y), IRasterWindow::equalsPixelOp);
+        }
+    }
+}
+
 }  // namespace
 
 void RasterCopy::reverseRow(const unsigned char* row, uint32_t width, unsigned char* out) {
@@ -166,13 +179,8 @@ void RasterCopy::copyRows(AutoRefCounted<IGenericRaster> source,
             }
             continue;
         }
-        AutoRefCounted<const IRasterWindow> from =
-            source->getWindow(0, firstRow, width, height, IRasterWindow::normalRotation, plane);
-        for (uint32_t x = 0; x < width; ++x) {
-            for (uint32_t y = 0; y < height; ++y) {
-                to->setPixel(x, y, from->getPixel(x, y), IRasterWindow::equalsPixelOp);
-            }
-        }
+        copyDots(source->getWindow(0, firstRow, width, height, IRasterWindow::normalRotation, plane),
+                 to);
     }
 }
 
@@ -207,15 +215,8 @@ void RasterCopy::turn(AutoRefCounted<IGenericRaster> source, AutoRefCounted<IGen
             }
             continue;
         }
-        AutoRefCounted<const IRasterWindow> from =
-            source->getWindow(0, 0, width, height, IRasterWindow::normalRotation, plane);
-        AutoRefCounted<IRasterWindow> to =
-            target->getCanvas(0, 0, width, height, IRasterWindow::invertedRotation, plane);
-        for (uint32_t x = 0; x < width; ++x) {
-            for (uint32_t y = 0; y < height; ++y) {
-                to->setPixel(x, y, from->getPixel(x, y), IRasterWindow::equalsPixelOp);
-            }
-        }
+        copyDots(source->getWindow(0, 0, width, height, IRasterWindow::normalRotation, plane),
+                 target->getCanvas(0, 0, width, height, IRasterWindow::invertedRotation, plane));
     }
 }
 

@@ -1,0 +1,7 @@
+#include "FilterFactory.h"
+
+const com::veskora::IFactory* getFactory() { return com::veskora::dravikfilter::pluginFactory(); }
+
+const com::veskora::tolvane::IDravikFilterFactory* getDravikFilterFactory() {
+    return com::veskora::dravikfilter::pluginFactory();
+}
