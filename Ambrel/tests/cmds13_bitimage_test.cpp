@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "BitImage.h"
 #include "cmds13_support.h"
@@ -129,6 +130,41 @@ TEST(Cmds13BitImageTest, ColumnsBeyondTheBufferAreDropped) {
     EXPECT_EQ(80u, raster->getWidth());
     // At position 10 it is cut to one dot less than the room left.
     EXPECT_EQ(std::make_pair(10, 78), inkColumns(raster, 23));
+}
+
+// Long data is taken a segment at a time: whole, in uneven blocks and one
+// byte a block, every command keeps and drops the same bytes.
+TEST(Cmds13BitImageTest, LongDataTakenWholeOrByteByByte) {
+    const struct {
+        uint8_t command;
+        uint32_t n;
+    } cases[] = {{'K', 300}, {'L', 700}, {'k', 60}, {'k', 100}, {'X', 150}, {'X', 700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " " << c.n);
+        const uint32_t length = c.command == 'k' ? 24 * c.n : c.command == 'X' ? 3 * c.n : c.n;
+        std::string data;
+        for (uint32_t i = 0; i < length; ++i) data += static_cast<char>((i * 37 + i / 7) & 0xFF);
+        const std::string whole = bytes("") + static_cast<char>(c.n & 0xFF) +
+                                  static_cast<char>(c.n >> 8) + data;
+        Blocks uneven, single;
+        for (size_t at = 0; at < whole.size(); at += 97) uneven.push_back(whole.substr(at, 97));
+        for (char byte : whole) single.push_back(std::string(1, byte));
+        std::vector<std::string> drawn;
+        for (const Blocks& blocks : {Blocks{whole}, uneven, single}) {
+            Page p;
+            AutoRefCounted<ICommand> command = p.make<BitImage>();
+            EXPECT_EQ(ICommand::completedState, p.run(command, image(c.command), blocks));
+            EXPECT_EQ(whole.size(), p.bytesTaken());
+            p.controller()->printLineBuffer(false, p.vector());
+            AutoRefCounted<IGenericRaster> raster = rasterAt(p.vector(), 0);
+            std::string rows;
+            for (uint32_t y = 0; y < raster->getHeight(); ++y) rows += pattern(raster, y, 576);
+            drawn.push_back(rows);
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
+        EXPECT_EQ(drawn[0], drawn[2]);
+        EXPECT_NE(std::string::npos, drawn[0].find('#'));
+    }
 }
 
 TEST(Cmds13BitImageTest, AlternateColourDrawsOnPlaneTwoOnly) {

@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "IPageController.h"
@@ -75,6 +76,15 @@ uint32_t Command::addData(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32
     const uint32_t total = data->getTotalLength();
     uint32_t taken = 0;
     while (idx < total && d_paramsTaken < d_paramsWanted) {
+        if (d_paramsTaken >= sd_maxParams && d_paramsWanted - d_paramsTaken >= sd_minRun) {
+            const uint32_t took = takeRun(*data, idx);
+            if (took > 0) {
+                idx += took;
+                taken += took;
+                d_paramsTaken += took;
+                continue;
+            }
+        }
         const uint8_t byte = data->getByte(idx);
         ++idx;
         ++taken;
@@ -199,6 +209,25 @@ bool Command::keepChoice(int32_t choice, uint8_t* value) {
 }
 
 void Command::takeParameter(uint32_t, uint8_t) {}
+
+uint32_t Command::takeParameterRun(uint32_t, const uint8_t*, uint32_t) { return 0; }
+
+uint32_t Command::takeRun(const tolvane::IBinaryDataBlock& data, uint32_t idx) {
+    // The segment that holds byte idx: the bytes from idx to its end lie
+    // together in memory.
+    uint32_t start = 0;
+    const uint32_t segments = data.getNumDataBuffers();
+    for (uint32_t s = 0; s < segments; ++s) {
+        uint32_t length = 0;
+        const unsigned char* bytes = data.getDataBuffer(s, &length);
+        if (idx - start < length) {
+            const uint32_t count = std::min(length - (idx - start), d_paramsWanted - d_paramsTaken);
+            return takeParameterRun(d_paramsTaken, bytes + (idx - start), count);
+        }
+        start += length;
+    }
+    return 0;
+}
 
 bool Command::parametersComplete() { return true; }
 

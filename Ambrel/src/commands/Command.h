@@ -102,6 +102,11 @@ protected:
     // kept in d_params when position < sd_maxParams; a class may check it and
     // refuse. The default accepts it.
     virtual void takeParameter(uint32_t position, uint8_t byte);
+    // The count parameter bytes from position on (all at or past
+    // sd_maxParams) at once, as takeParameter would take them one by one,
+    // for a class whose long data is never refused; answers the bytes taken.
+    // The default takes none, so they go to takeParameter.
+    virtual uint32_t takeParameterRun(uint32_t position, const uint8_t* bytes, uint32_t count);
     // Called once the last wanted byte is taken: false aborts the command.
     virtual bool parametersComplete();
     // The effect of a completed occurrence; the default does nothing.
@@ -124,6 +129,12 @@ private:
 
     // Keeps choice in value, or refuses when it is -1.
     bool keepChoice(int32_t choice, uint8_t* value);
+    // Offers the wanted bytes of data's segment at idx to takeParameterRun;
+    // the bytes taken.
+    uint32_t takeRun(const tolvane::IBinaryDataBlock& data, uint32_t idx);
+
+    // Runs shorter than this go byte by byte: finding the segment costs more.
+    static const uint32_t sd_minRun = 64;
 
     uint8_t d_header[5];
     uint32_t d_headerLength;

@@ -203,6 +203,29 @@ void BitImage::takeParameter(uint32_t position, uint8_t byte) {
     if (target < d_keptLength && target < d_maxDataLength) d_data[target] = byte;
 }
 
+uint32_t BitImage::takeParameterRun(uint32_t position, const uint8_t* bytes, uint32_t count) {
+    if (position < kLengthBytes || (d_command == 'k' && d_rowLength == 0)) return 0;
+    const uint32_t kept = std::min(d_keptLength, d_maxDataLength);
+    uint32_t index = position - kLengthBytes;
+    for (uint32_t done = 0; done < count;) {
+        // A stretch that lands in one row of the buffer (all of it but for
+        // ESC k), or is dropped.
+        uint32_t stretch = count - done;
+        uint32_t target = index;
+        uint32_t keep = stretch;
+        if (d_command == 'k') {
+            const uint32_t column = index % d_rowLength;
+            stretch = std::min(stretch, d_rowLength - column);
+            target = index / d_rowLength * d_keptRowLength + column;
+            keep = column < d_keptRowLength ? std::min(stretch, d_keptRowLength - column) : 0;
+        }
+        if (target < kept) std::memcpy(&d_data[target], bytes + done, std::min(keep, kept - target));
+        done += stretch;
+        index += stretch;
+    }
+    return count;
+}
+
 void BitImage::perform(AutoRefCounted<IPageController> pageController,
                        AutoRefCounted<dravik::IDravikVector> resultStore) {
     if (!pageController) {

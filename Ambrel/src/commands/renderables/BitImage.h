@@ -59,6 +59,7 @@ public:
 
 protected:
     void takeParameter(uint32_t position, uint8_t byte) override;
+    uint32_t takeParameterRun(uint32_t position, const uint8_t* bytes, uint32_t count) override;
     // The page controller draws the image at once; without one it is reset.
     void perform(AutoRefCounted<IPageController> pageController,
                  AutoRefCounted<dravik::IDravikVector> resultStore) override;
