@@ -50,10 +50,14 @@ void LogoStore::loadSlot(uint32_t index) {
         uint32_t height = 0;
         const unsigned char* data = 0;
         size_t length = 0;
-        AutoRefCounted<const ISetting> widthSetting = d_config->retrieveLockedSetting(stem + "Width");
+        // Slots without a logo are the normal case: looked up without an
+        // exception.
+        AutoRefCounted<const ISetting> widthSetting =
+            SettingAccess::lookUp(*d_config, stem + "Width");
         AutoRefCounted<const ISetting> heightSetting =
-            d_config->retrieveLockedSetting(stem + "Height");
-        AutoRefCounted<const ISetting> dataSetting = d_config->retrieveLockedSetting(stem + "Data");
+            SettingAccess::lookUp(*d_config, stem + "Height");
+        AutoRefCounted<const ISetting> dataSetting =
+            SettingAccess::lookUp(*d_config, stem + "Data");
         if (!widthSetting || !heightSetting || !dataSetting) {
             emptySlot(index);
             return;

@@ -267,8 +267,10 @@ TEST(RasterWindowPathsTest, MergesMatchPerDotDefinition) {
                 ->getCanvas(from.wx, from.wy, from.ww, from.wh, from.rotation, from.key);
         const Logical size = logicalSize(p.fastWindow.operator->());
         const bool inside = round % 4 != 0 && size.maxX >= from.ww && size.maxY >= from.wh;
-        const uint32_t x = inside ? random() % (size.maxX - from.ww + 1) : random() % (size.maxX + 3);
-        const uint32_t y = inside ? random() % (size.maxY - from.wh + 1) : random() % (size.maxY + 3);
+        const uint32_t x =
+            inside ? random() % (size.maxX - from.ww + 1) : random() % (size.maxX + 3);
+        const uint32_t y =
+            inside ? random() % (size.maxY - from.wh + 1) : random() % (size.maxY + 3);
         const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
         SCOPED_TRACE(testing::Message() << "round " << round << " rotation " << s.rotation
                                         << " source rotation " << from.rotation << " "

@@ -219,7 +219,9 @@ uint32_t BitImage::takeParameterRun(uint32_t position, const uint8_t* bytes, uin
             target = index / d_rowLength * d_keptRowLength + column;
             keep = column < d_keptRowLength ? std::min(stretch, d_keptRowLength - column) : 0;
         }
-        if (target < kept) std::memcpy(&d_data[target], bytes + done, std::min(keep, kept - target));
+        if (target < kept) {
+            std::memcpy(&d_data[target], bytes + done, std::min(keep, kept - target));
+        }
         done += stretch;
         index += stretch;
     }
