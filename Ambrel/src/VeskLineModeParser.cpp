@@ -127,9 +127,32 @@ int VeskLineModeParser::getAutoRetrySetting() const { return d_autoRetryTime; }
 
 bool VeskLineModeParser::parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t dataIdx,
                                uint32_t* consumed) {
+    if (passPlainCharacter(data, dataIdx)) {
+        if (consumed) *consumed = 1;
+        return true;
+    }
     AutoRefCounted<ICommand> command = produceCommand(data, dataIdx, consumed);
     if (!command) return false;
     command->reset();
+    return true;
+}
+
+bool VeskLineModeParser::passPlainCharacter(const AutoRefCounted<IBinaryDataBlock>& data,
+                                            uint32_t idx) {
+    if (d_nextScanState != firstCharacter || !!d_ownedCommand || !d_pageController || !data ||
+        idx >= data->getTotalLength()) {
+        return false;
+    }
+    const uint8_t byte = data->getByte(idx);
+    if (byte < 0x20) return false;
+    if (d_characterCommand[d_characterCommandIdx]->getCommandState() != ICommand::resetState) {
+        return false;
+    }
+    const AutoRefCounted<ICodePage> codePage = d_pageController->getCodePage();
+    if (!codePage || codePage->isDBCSCharacter(byte)) return false;
+    // The general path would start this slot's Character and reset it at
+    // once: only the pool index moves.
+    d_characterCommandIdx = (d_characterCommandIdx + 1) % sd_poolSize;
     return true;
 }
 

@@ -80,6 +80,12 @@ private:
     VeskLineModeParser& operator=(const VeskLineModeParser&);
 
     void adopt(AutoRefCounted<ICommand>& field, ICommand* command);
+    // parse of a printable byte that is a whole character by itself, without
+    // starting (measuring) and resetting the Character object: moves the pool
+    // index on as the general path does and answers true. False, with nothing
+    // changed, in every other case (another scan state, an owned command, a
+    // busy slot, a control byte, a lead byte of a double-byte pair).
+    bool passPlainCharacter(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, uint32_t idx);
     void dispatch(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, uint32_t idx);
 
     void scanFirstCharacterCommands(const AutoRefCounted<tolvane::IBinaryDataBlock>& data,

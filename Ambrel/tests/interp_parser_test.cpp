@@ -3,6 +3,10 @@
 // character pool.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "Character.h"
+#include "ICodePage.h"
 #include "VeskLineModeFactory.h"
 #include "interp_support.h"
 
@@ -203,6 +207,114 @@ TEST(InterpParserTest, HeldCharactersFillThePool) {
     EXPECT_EQ(held[0].operator->(), next.operator->());
     next->reset();
     for (size_t i = 0; i < held.size(); ++i) held[i]->reset();
+}
+
+// The double-byte modes of the code page: the lead bytes are none, the high
+// half (with the encoding off and on), those above A0, every byte, or the
+// Shift-JIS lead ranges.
+void selectDoubleByteMode(const AutoRefCounted<ICodePage>& codePage, int mode) {
+    static const struct {
+        bool encoding;
+        ICodePage::DBCSCharacterSet set;
+        bool jis;
+        bool shiftJis;
+    } modes[] = {{false, ICodePage::DBCS_Japanese, false, false},
+                 {false, ICodePage::DBCS_Chinese, false, false},
+                 {true, ICodePage::DBCS_Chinese, false, false},
+                 {true, ICodePage::DBCS_Korean, false, false},
+                 {true, ICodePage::DBCS_Japanese, true, false},
+                 {true, ICodePage::DBCS_Japanese, false, true}};
+    const auto& m = modes[mode % (sizeof(modes) / sizeof(modes[0]))];
+    codePage->setDBCSCharacterSetEncoding(m.encoding);
+    codePage->setDBCSCharacterSet(m.set);
+    codePage->setJISMode(m.jis);
+    codePage->setShiftJISMode(m.shiftJis);
+}
+
+bool isCharacter(const AutoRefCounted<ICommand>& command) {
+    return dynamic_cast<Character*>(command.operator->()) != nullptr;
+}
+
+// Mostly text, with high bytes, line ends and introducers among it.
+std::string randomReceipt(std::mt19937& random, size_t length) {
+    std::string bytes;
+    while (bytes.size() < length) {
+        const uint32_t kind = random() % 20;
+        if (kind < 10) bytes += static_cast<char>(0x20 + random() % 0x5F);
+        else if (kind < 13) bytes += static_cast<char>(0x80 + random() % 0x80);
+        else if (kind < 15) bytes += '\n';
+        else if (kind < 17) bytes += std::string("\x1B") + static_cast<char>(random() % 0x80);
+        else bytes += static_cast<char>(random() % 0x100);
+    }
+    return bytes;
+}
+
+// parse reads a printable byte that is a character of its own without
+// starting the Character object. Its answers must be those of the general
+// path (produceCommand, then reset) in every double-byte mode, at any cut of
+// the input, and with characters held in the pool so that slots are busy:
+// where both parsers hand out a command to hold, it is the same kind.
+TEST(InterpParserTest, ParseAgreesWithTheGeneralPath) {
+    std::mt19937 random(21);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Rig fast;
+        Rig general;
+        selectDoubleByteMode(fast.pageController()->getCodePage(), round);
+        selectDoubleByteMode(general.pageController()->getCodePage(), round);
+        const std::string bytes = randomReceipt(random, 400);
+        std::vector<AutoRefCounted<ICommand> > held;
+        for (size_t at = 0; at < bytes.size();) {
+            const size_t size = 1 + random() % 40;
+            AutoRefCounted<IBinaryDataBlock> data = block(bytes.substr(at, size));
+            const uint32_t length = data->getTotalLength();
+            at += size;
+            for (uint32_t index = 0;;) {
+                uint32_t fastConsumed = 0xDEAD;
+                uint32_t generalConsumed = 0xDEAD;
+                AutoRefCounted<ICommand> answer =
+                    general.parser()->produceCommand(data, index, &generalConsumed);
+                if (random() % 4 == 0) {
+                    AutoRefCounted<ICommand> other =
+                        fast.parser()->produceCommand(data, index, &fastConsumed);
+                    ASSERT_EQ(!answer, !other);
+                    ASSERT_EQ(generalConsumed, fastConsumed);
+                    if (!!answer) {
+                        uint32_t generalHeader = 9;
+                        uint32_t fastHeader = 9;
+                        ASSERT_EQ(answer->getCommandState(), other->getCommandState());
+                        if (answer->getCommandState() == ICommand::completedState) {
+                            answer->getCommandHeader(&generalHeader);
+                            other->getCommandHeader(&fastHeader);
+                        }
+                        ASSERT_EQ(generalHeader, fastHeader);
+                        const bool character = isCharacter(answer);
+                        ASSERT_EQ(character, isCharacter(other));
+                        if (character && answer->getCommandState() == ICommand::completedState) {
+                            held.push_back(answer);  // as if waiting in the print line
+                            held.push_back(other);
+                        } else {
+                            answer->reset();
+                            other->reset();
+                        }
+                    }
+                } else {
+                    const bool found = fast.parser()->parse(data, index, &fastConsumed);
+                    ASSERT_EQ(!answer, !found);
+                    ASSERT_EQ(generalConsumed, fastConsumed);
+                    if (!!answer) answer->reset();
+                }
+                index += generalConsumed;
+                ASSERT_LE(index, length);
+                if (!answer) break;
+            }
+            if (random() % 12 == 0) {
+                for (size_t i = 0; i < held.size(); ++i) held[i]->reset();
+                held.clear();
+            }
+        }
+        for (size_t i = 0; i < held.size(); ++i) held[i]->reset();
+    }
 }
 
 TEST(InterpParserTest, AutoRetrySetting) {
