@@ -315,7 +315,16 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
         length = std::min(length + carried, total - p);
         uint32_t end = p + length;
         uint32_t prev = 0;
-        const size_t k = matchKeys(data, p, length, &prev);
+        size_t k = d_keys.size();
+        // An empty command changes no count and completes no key. Only the
+        // part-matched keys and those whose search begins with the command's
+        // first byte can go on matching: every other key stays at 0.
+        if (length > 0) {
+            const unsigned char first = data->getByte(p);
+            if (!d_partialKeys.empty() || d_firstKeyStart[first] != d_firstKeyStart[first + 1]) {
+                k = matchKeys(data, p, length, first, &prev);
+            }
+        }
         if (k < d_keys.size()) {
             end = substitute(data, k, p - prev, end);
             total = data->getTotalLength();
@@ -335,17 +344,8 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
 }
 
 size_t CmdSubPreprocessor::matchKeys(const AutoRefCounted<IBinaryDataBlock>& data, uint32_t p,
-                                     uint32_t length, uint32_t* prev) {
+                                     uint32_t length, unsigned char first, uint32_t* prev) {
     const size_t count = d_keys.size();
-    // An empty command changes no count and completes no key.
-    if (length == 0) return count;
-    // The command's first byte is read once. Only the part-matched keys and
-    // those whose search begins with it can go on matching: every other key
-    // stays at 0, so the others are not looked at.
-    const unsigned char first = data->getByte(p);
-    if (d_partialKeys.empty() && d_firstKeyStart[first] == d_firstKeyStart[first + 1]) {
-        return count;
-    }
     d_candidates.clear();
     std::merge(d_partialKeys.begin(), d_partialKeys.end(),
                d_firstKeys.begin() + d_firstKeyStart[first],

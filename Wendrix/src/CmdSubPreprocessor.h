@@ -96,10 +96,12 @@ private:
     void indexFirstBytes();
     bool isPageDelimiter(const Key& key) const;
 
-    // Index of the key that the command at [p, p + length) completes (its
-    // matched count before the command in *prev), or d_keys.size().
+    // Index of the key that the command at [p, p + length), length > 0 and
+    // beginning with byte first, completes (its matched count before the
+    // command in *prev), or d_keys.size(). Compares the command with the
+    // part-matched keys and those whose search begins with first.
     size_t matchKeys(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, uint32_t p,
-                     uint32_t length, uint32_t* prev);
+                     uint32_t length, unsigned char first, uint32_t* prev);
     // Replaces the match of key k that ends at end; the new end.
     uint32_t substitute(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, size_t k,
                         uint32_t start, uint32_t end);
