@@ -107,6 +107,41 @@ void buildSegment(unsigned char* out, const unsigned char* in,
     }
 }
 
+// An 8 x 8 bit matrix transposed: the bit of byte r (the first byte in the
+// top bits) for dot c (most significant first) moves to byte c, dot r.
+inline uint64_t transposeBits(uint64_t x) {
+    x = (x & 0xAA55AA55AA55AA55ull) | ((x & 0x00AA00AA00AA00AAull) << 7) |
+        ((x >> 7) & 0x00AA00AA00AA00AAull);
+    x = (x & 0xCCCC3333CCCC3333ull) | ((x & 0x0000CCCC0000CCCCull) << 14) |
+        ((x >> 14) & 0x0000CCCC0000CCCCull);
+    x = (x & 0xF0F0F0F00F0F0F0Full) | ((x & 0x00000000F0F0F0F0ull) << 28) |
+        ((x >> 28) & 0x00000000F0F0F0F0ull);
+    return x;
+}
+
+// The eight source rows 8 * group to 8 * group + 7 of a vertTall or vertLong
+// bitmap, the first count dots of each, one bit per dot, into rows[k] for
+// row 8 * group + k: eight column bytes are gathered and transposed at once.
+// The bits of a row's last byte past count are cleared.
+void buildColumnRows(unsigned char (*rows)[sd_chunkBits / 8], const unsigned char* in,
+                     IRasterWindow::BlockDataFormat format, uint32_t width, uint32_t height,
+                     uint32_t group, uint32_t count) {
+    const bool tall = format == IRasterWindow::vertTall;
+    const size_t step = tall ? (size_t(height) + 7) / 8 : 1;
+    const unsigned char* column = in + (tall ? group : size_t(group) * width);
+    for (uint32_t pos = 0; pos < count; pos += 8) {
+        const uint32_t dots = std::min(8u, count - pos);
+        uint64_t word = 0;
+        for (uint32_t k = 0; k < dots; ++k, column += step) {
+            word |= uint64_t(column[0]) << (56 - 8 * k);
+        }
+        word = transposeBits(word);
+        for (uint32_t k = 0; k < 8; ++k) {
+            rows[k][pos / 8] = static_cast<unsigned char>(word >> (56 - 8 * k));
+        }
+    }
+}
+
 // The first count bits of in, last first, into out; in and out are apart.
 void reverseSegment(unsigned char* out, const unsigned char* in, uint32_t count) {
     const uint32_t bytes = (count + 7) / 8;
@@ -469,6 +504,10 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
         setWordRows(x, y, in, rowBytes, columns, rowEnd, xMag, yMag, op)) {
         return;
     }
+    if ((format == vertTall || format == vertLong) && xMag == 1 && columns <= sd_chunkBits) {
+        setColumnRows(x, y, in, width, height, columns, rowEnd, format, yMag, op);
+        return;
+    }
     const bool direct = d_rotation == normalRotation && format == horizLong && xMag == 1;
     const bool reversed = d_rotation == invertedRotation;
     unsigned char segment[sd_chunkBits / 8];
@@ -490,6 +529,28 @@ void RasterWindow::setPixelBlock(uint32_t x, uint32_t y, const unsigned char* in
                 }
             }
         }
+        rowStart = rowStop;
+    }
+}
+
+void RasterWindow::setColumnRows(uint32_t x, uint32_t y, const unsigned char* in,
+                                 uint32_t width, uint32_t height, uint32_t columns,
+                                 uint32_t rowEnd, BlockDataFormat format, uint32_t yMag,
+                                 PixelSettingOperator op) {
+    const bool reversed = d_rotation == invertedRotation;
+    unsigned char rows[8][sd_chunkBits / 8];
+    unsigned char segment[sd_chunkBits / 8];
+    uint32_t j = 0;
+    for (uint32_t rowStart = y; rowStart < rowEnd; ++j) {
+        if (j % 8 == 0) buildColumnRows(rows, in, format, width, height, j / 8, columns);
+        const unsigned char* bits = rows[j % 8];
+        if (reversed) {
+            reverseSegment(segment, bits, columns);
+            bits = segment;
+        }
+        const uint32_t rowStop =
+            static_cast<uint32_t>(std::min<uint64_t>(rowEnd, uint64_t(rowStart) + yMag));
+        for (uint32_t row = rowStart; row < rowStop; ++row) writeSegment(x, row, bits, columns, op);
         rowStart = rowStop;
     }
 }

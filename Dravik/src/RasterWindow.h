@@ -79,6 +79,12 @@ private:
     bool setWordRows(uint32_t x, uint32_t y, const unsigned char* in, size_t rowBytes,
                      uint32_t columns, uint32_t rowEnd, uint32_t xMag, uint32_t yMag,
                      PixelSettingOperator op);
+    // Draws a vertTall or vertLong bitmap with xMag 1 whose clipped columns
+    // fit one chunk: eight source rows are built at a time from whole column
+    // bytes, each applied to its yMag window rows in [y, rowEnd).
+    void setColumnRows(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
+                       uint32_t height, uint32_t columns, uint32_t rowEnd, BlockDataFormat format,
+                       uint32_t yMag, PixelSettingOperator op);
     // Applies op to count dots of window row y from column x on; bits are in
     // raster order (reversed for invertedRotation).
     void writeSegment(uint32_t x, uint32_t y, const unsigned char* bits, uint32_t count,

@@ -212,6 +212,34 @@ TEST(RasterWindowPathsTest, NarrowMagnifiedRowsMatchPerDotDefinition) {
     }
 }
 
+// Column bitmaps one dot per column across, the shape of bit-image bands:
+// rows built eight at a time from column bytes, with partial groups of rows
+// and of columns, clipped at the window's edges, in every rotation.
+TEST(RasterWindowPathsTest, ColumnBitmapsMatchPerDotDefinition) {
+    std::mt19937 random(240024);
+    for (int round = 0; round < 1500; ++round) {
+        const Scene s = randomScene(random);
+        Pair p = makePair(s, random);
+        const Logical size = logicalSize(p.fastWindow.operator->());
+        const uint32_t x = random() % (size.maxX + 3);
+        const uint32_t y = random() % (size.maxY + 3);
+        const uint32_t width = 1 + random() % 200;
+        const uint32_t height = 1 + random() % 40;
+        const auto format = (random() & 1) ? IRasterWindow::vertTall : IRasterWindow::vertLong;
+        const uint32_t yMag = 1 + random() % 3;
+        const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
+        const std::vector<unsigned char> in = randomBitmap(random, width, height);
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << " rotation " << s.rotation << " at " << x << ","
+                     << y << " " << width << "x" << height << " format " << format << " yMag "
+                     << yMag << " op " << op);
+        p.fastWindow->setPixelBlock(x, y, in.data(), width, height, format, 1, yMag, op);
+        referenceBlock(p.referenceWindow.operator->(), x, y, in, width, height, format, 1, yMag,
+                       op);
+        ASSERT_EQ(allBytes(p.fast), allBytes(p.reference));
+    }
+}
+
 // The definition of merge: every source dot through getPixel and setPixel,
 // column by column, ending at the first point outside either window.
 bool referenceMerge(IRasterWindow* window, uint32_t x, uint32_t y, const IRasterWindow* source,
