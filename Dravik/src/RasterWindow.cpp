@@ -190,13 +190,19 @@ enum Widening { oneByteRows, twoByteRows, shortRows, doubledRows, wideCellRows }
 // The first columns dots of a horizLong source row magnified xMag times
 // across, as the top bits of a word (top masks the first columns bits);
 // columns is at most 56 and the row holds at least ceil(columns / xMag) dots.
+// The rows of one bit per dot keep the bits of their bytes past columns: the
+// word's mask cuts them, and the mirroring shifts them out.
 template <Widening Kind>
 inline uint64_t magnifiedRow(const unsigned char* row, uint32_t columns, uint32_t xMag,
                              uint64_t top) {
     switch (Kind) {
-        case oneByteRows: return (uint64_t(row[0]) << 56) & top;
-        case twoByteRows: return ((uint64_t(row[0]) << 56) | (uint64_t(row[1]) << 48)) & top;
-        case shortRows: return loadShortRow(row, (columns + 7) / 8) & top;
+        case oneByteRows: return uint64_t(row[0]) << 56;
+        case twoByteRows: {
+            uint16_t pair;
+            __builtin_memcpy(&pair, row, 2);
+            return uint64_t(__builtin_bswap16(pair)) << 48;
+        }
+        case shortRows: return loadShortRow(row, (columns + 7) / 8);
         default: break;
     }
     const uint32_t dots = (columns + xMag - 1) / xMag;
@@ -224,14 +230,13 @@ inline uint64_t magnifiedRow(const unsigned char* row, uint32_t columns, uint32_
 // they combine with 8 plane bytes loaded as one word (the operators work bit
 // by bit, so the byte order does not matter to them).
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "raster words are little-endian loads");
-template <Widening Kind>
+template <Widening Kind, bool Reversed>
 class RowWords {
 public:
-    RowWords(uint32_t columns, uint32_t xMag, size_t offset, bool reversed)
+    RowWords(uint32_t columns, uint32_t xMag, size_t offset)
         : d_columns(columns),
           d_xMag(xMag),
           d_offset(offset),
-          d_reversed(reversed),
           d_top(~(~uint64_t(0) >> columns)),
           d_mask(__builtin_bswap64(d_top >> offset)) {}
 
@@ -240,7 +245,7 @@ public:
 
     uint64_t operator()(const unsigned char* row) const {
         uint64_t word = magnifiedRow<Kind>(row, d_columns, d_xMag, d_top);
-        if (d_reversed) word = reverseBits(word) << (64 - d_columns);
+        if (Reversed) word = reverseBits(word) << (64 - d_columns);
         return __builtin_bswap64(word >> d_offset);
     }
 
@@ -248,7 +253,6 @@ private:
     uint32_t d_columns;
     uint32_t d_xMag;
     size_t d_offset;
-    bool d_reversed;
     uint64_t d_top;
     uint64_t d_mask;
 };
@@ -264,11 +268,11 @@ inline void combineWord(unsigned char* p, uint64_t word, uint64_t mask) {
 
 // The rows of setWordRows with one operator and one widening: each source
 // row's word is made once and applied to its yMag raster rows.
-template <IRasterWindow::PixelSettingOperator Op, Widening Kind>
+template <IRasterWindow::PixelSettingOperator Op, Widening Kind, bool Reversed>
 void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
-                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
-                  bool reversed) {
-    const RowWords<Kind> words(columns, xMag, offset, reversed);
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag,
+                  uint32_t yMag) {
+    const RowWords<Kind, Reversed> words(columns, xMag, offset);
     const uint64_t mask = words.mask();
     if (yMag == 1) {
         for (; rows > 0; --rows, in += rowBytes, row += rowStep) {
@@ -285,25 +289,36 @@ void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const un
     }
 }
 
+template <IRasterWindow::PixelSettingOperator Op, bool Reversed>
+void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
+                  size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag,
+                  uint32_t yMag) {
+    if (xMag == 1 && columns <= 8) {
+        drawWordRows<Op, oneByteRows, Reversed>(row, rowStep, offset, in, rowBytes, columns, rows,
+                                                xMag, yMag);
+    } else if (xMag == 1 && columns <= 16) {
+        drawWordRows<Op, twoByteRows, Reversed>(row, rowStep, offset, in, rowBytes, columns, rows,
+                                                xMag, yMag);
+    } else if (xMag == 1) {
+        drawWordRows<Op, shortRows, Reversed>(row, rowStep, offset, in, rowBytes, columns, rows,
+                                              xMag, yMag);
+    } else if (xMag == 2) {
+        drawWordRows<Op, doubledRows, Reversed>(row, rowStep, offset, in, rowBytes, columns, rows,
+                                                xMag, yMag);
+    } else {
+        drawWordRows<Op, wideCellRows, Reversed>(row, rowStep, offset, in, rowBytes, columns,
+                                                 rows, xMag, yMag);
+    }
+}
+
 template <IRasterWindow::PixelSettingOperator Op>
 void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const unsigned char* in,
                   size_t rowBytes, uint32_t columns, uint32_t rows, uint32_t xMag, uint32_t yMag,
                   bool reversed) {
-    if (xMag == 1 && columns <= 8) {
-        drawWordRows<Op, oneByteRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                      yMag, reversed);
-    } else if (xMag == 1 && columns <= 16) {
-        drawWordRows<Op, twoByteRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                      yMag, reversed);
-    } else if (xMag == 1) {
-        drawWordRows<Op, shortRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag, yMag,
-                                    reversed);
-    } else if (xMag == 2) {
-        drawWordRows<Op, doubledRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                      yMag, reversed);
+    if (reversed) {
+        drawWordRows<Op, true>(row, rowStep, offset, in, rowBytes, columns, rows, xMag, yMag);
     } else {
-        drawWordRows<Op, wideCellRows>(row, rowStep, offset, in, rowBytes, columns, rows, xMag,
-                                       yMag, reversed);
+        drawWordRows<Op, false>(row, rowStep, offset, in, rowBytes, columns, rows, xMag, yMag);
     }
 }
 
@@ -425,18 +440,23 @@ void RasterWindow::setPixelLine(uint32_t x, uint32_t y, const unsigned char* in,
     setPixelBlock(x, y, in, width, 1, horizLong, 1, 1, op);
 }
 
+unsigned char* RasterWindow::flatSegment(uint32_t x, uint32_t y, uint32_t count,
+                                         size_t* firstBit) const {
+    if (d_rotation == invertedRotation) {
+        *firstBit = size_t(d_bufferXOffset) + d_width - x - count;
+        return dotRow(d_bufferYOffset + d_height - 1 - y);
+    }
+    *firstBit = size_t(d_bufferXOffset) + x;
+    return dotRow(d_bufferYOffset + y);
+}
+
 void RasterWindow::writeSegment(uint32_t x, uint32_t y, const unsigned char* bits,
                                 uint32_t count, PixelSettingOperator op) {
-    switch (d_rotation) {
-        case normalRotation:
-            applyBits(dotRow(d_bufferYOffset + y), size_t(d_bufferXOffset) + x, bits, 0, count, op);
-            return;
-        case invertedRotation:
-            applyBits(dotRow(d_bufferYOffset + d_height - 1 - y),
-                      size_t(d_bufferXOffset) + d_width - x - count, bits, 0, count, op);
-            return;
-        default:
-            break;
+    if (d_rotation == normalRotation || d_rotation == invertedRotation) {
+        size_t first;
+        unsigned char* row = flatSegment(x, y, count, &first);
+        applyBits(row, first, bits, 0, count, op);
+        return;
     }
     // Quarter rotations: the window row is a raster column, walked down for
     // clockwise90Rotation and up for clockwise270Rotation.
@@ -562,8 +582,8 @@ void RasterWindow::readSegment(uint32_t x, uint32_t y, unsigned char* out, uint3
         // A raster row holds the dots in window order for normalRotation and
         // reversed for invertedRotation.
         const bool inverted = d_rotation == invertedRotation;
-        const unsigned char* row = dotRow(d_bufferYOffset + (inverted ? d_height - 1 - y : y));
-        const size_t first = size_t(d_bufferXOffset) + (inverted ? d_width - x - count : x);
+        size_t first;
+        const unsigned char* row = flatSegment(x, y, count, &first);
         if (reversed == inverted) {
             applyBits(out, 0, row, first, count, equalsPixelOp);
             return;
@@ -600,6 +620,17 @@ bool RasterWindow::mergeRows(uint32_t x, uint32_t y, const RasterWindow& source,
     if (source.d_buffer < planeEnd() && d_buffer < source.planeEnd()) return false;
     // writeSegment takes the dots of invertedRotation in raster order.
     const bool reversed = d_rotation == invertedRotation;
+    if (source.d_rotation == d_rotation &&
+        (d_rotation == normalRotation || d_rotation == invertedRotation)) {
+        // Both rows run the same way through their planes: plane to plane.
+        for (uint32_t j = 0; j < height; ++j) {
+            size_t from, to;
+            const unsigned char* in = source.flatSegment(0, j, width, &from);
+            unsigned char* out = flatSegment(x, y + j, width, &to);
+            applyBits(out, to, in, from, width, op);
+        }
+        return true;
+    }
     unsigned char segment[sd_chunkBits / 8];
     for (uint32_t j = 0; j < height; ++j) {
         for (uint32_t first = 0; first < width; first += sd_chunkBits) {

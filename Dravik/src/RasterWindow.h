@@ -85,6 +85,10 @@ private:
     void setColumnRows(uint32_t x, uint32_t y, const unsigned char* in, uint32_t width,
                        uint32_t height, uint32_t columns, uint32_t rowEnd, BlockDataFormat format,
                        uint32_t yMag, PixelSettingOperator op);
+    // For the two flat rotations: the raster row that holds count dots of
+    // window row y from column x on, and in *firstBit the first of them in
+    // raster order.
+    unsigned char* flatSegment(uint32_t x, uint32_t y, uint32_t count, size_t* firstBit) const;
     // Applies op to count dots of window row y from column x on; bits are in
     // raster order (reversed for invertedRotation).
     void writeSegment(uint32_t x, uint32_t y, const unsigned char* bits, uint32_t count,
