@@ -32,6 +32,23 @@ inline void storeWord(unsigned char* p, uint64_t word) {
 
 void applyBits(unsigned char* dst, size_t dstBit, const unsigned char* src, size_t srcBit,
                size_t count, IRasterWindow::PixelSettingOperator op) {
+    if (((dstBit | srcBit) & 7) == 0 && count >= 64) {
+        // Both rows start on a byte: whole words of 8 bytes need no shift,
+        // and the operators work bit by bit, so the byte order is left alone.
+        unsigned char* out = dst + dstBit / 8;
+        const unsigned char* in = src + srcBit / 8;
+        const size_t words = count / 64;
+        for (size_t i = 0; i < words; ++i, out += 8, in += 8) {
+            uint64_t a, b;
+            std::memcpy(&a, out, 8);
+            std::memcpy(&b, in, 8);
+            a = applyOperator(op, a, b, ~uint64_t(0));
+            std::memcpy(out, &a, 8);
+        }
+        dstBit += 64 * words;
+        srcBit += 64 * words;
+        count -= 64 * words;
+    }
     const uint64_t stepTop = ~(~uint64_t(0) >> sd_stepBits);
     while (count >= sd_wholeWordBits) {
         const size_t dstOffset = dstBit & 7;

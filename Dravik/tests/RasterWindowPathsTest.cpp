@@ -321,6 +321,50 @@ TEST(RasterWindowPathsTest, MergesMatchPerDotDefinition) {
     }
 }
 
+// Long rows that start on a byte of the plane, drawn and merged in the two
+// flat rotations: whole words of 8 bytes, then the rest.
+TEST(RasterWindowPathsTest, ByteAlignedRowsMatchPerDotDefinition) {
+    std::mt19937 random(8080);
+    for (int round = 0; round < 600; ++round) {
+        Scene s = randomScene(random);
+        s.rasterWidth = 64 + random() % 400;
+        s.before = 0;
+        s.wx = 8 * (random() % 4);
+        s.ww = s.rasterWidth - s.wx - 8 * (random() % 2);
+        s.ww -= s.ww % 8 == 0 ? 0 : (random() & 1) * (s.ww % 8);
+        s.rotation = (random() & 1) ? IRasterWindow::normalRotation
+                                    : IRasterWindow::invertedRotation;
+        Pair p = makePair(s, random);
+        const uint32_t x = 8 * (random() % 3);
+        const uint32_t y = random() % s.wh;
+        const auto op = static_cast<IRasterWindow::PixelSettingOperator>(random() % 3);
+        SCOPED_TRACE(testing::Message() << "round " << round << " rotation " << s.rotation
+                                        << " window " << s.wx << "+" << s.ww << " at " << x
+                                        << "," << y << " op " << op);
+        if (round % 2 == 0) {
+            const uint32_t width = 1 + random() % (s.ww + 8);
+            const std::vector<unsigned char> in = randomBitmap(random, width, 1);
+            p.fastWindow->setPixelLine(x, y, in.data(), width, op);
+            referenceBlock(p.referenceWindow.operator->(), x, y, in, width, 1,
+                           IRasterWindow::horizLong, 1, 1, op);
+        } else {
+            Scene from = s;
+            from.wx = 8 * (random() % 2);
+            from.ww = s.ww - x - from.wx % 8;
+            from.ww = std::min(from.ww, from.rasterWidth - from.wx);
+            from.wy = 0;
+            from.wh = 1 + random() % (s.wh - y);
+            from.wh = std::min(from.wh, from.rasterHeight);
+            Pair source = makePair(from, random);
+            p.fastWindow->merge(x, y, const_pointer_cast<const IRasterWindow>(source.fastWindow),
+                                op);
+            ASSERT_TRUE(referenceMerge(p.referenceWindow.operator->(), x, y,
+                                       source.referenceWindow.operator->(), op));
+        }
+        ASSERT_EQ(allBytes(p.fast), allBytes(p.reference));
+    }
+}
+
 TEST(RasterWindowPathsTest, LongRowsAcrossChunks) {
     std::mt19937 random(7);
     for (IRasterWindow::Rotation rotation :
