@@ -77,9 +77,14 @@ void Character::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWind
         const uint32_t flags = d_charFlags;
         const bool plain = (flags & ICodePage::blockGraphicCharacter) != 0;
 
-        window->drawBox(0, 0, W * d_charLeftSpace, total, IRasterWindow::clearBox);
-        window->drawBox((d_charLeftSpace + d_charWidth) * W, 0, W * d_charRightSpace, total,
-                        IRasterWindow::clearBox);
+        // A box of no width clears nothing: most glyphs have no space on the left.
+        if (d_charLeftSpace != 0) {
+            window->drawBox(0, 0, W * d_charLeftSpace, total, IRasterWindow::clearBox);
+        }
+        if (d_charRightSpace != 0) {
+            window->drawBox((d_charLeftSpace + d_charWidth) * W, 0, W * d_charRightSpace, total,
+                            IRasterWindow::clearBox);
+        }
         if (d_characterBitmapData) {
             window->setPixelBlock(W * d_charLeftSpace, 0, d_characterBitmapData, d_bitmapWidth,
                                   d_bitmapRows, IRasterWindow::horizLong, W, V,
