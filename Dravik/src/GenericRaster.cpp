@@ -129,9 +129,9 @@ AutoRefCounted<IBinaryDataBuffer> GenericRaster::selectPlane(
     throw colorPlaneNotExistException;
 }
 
-AutoRefCounted<const IRasterWindow> GenericRaster::getWindow(
-    uint32_t x, uint32_t y, uint32_t width, uint32_t height, IRasterWindow::Rotation rotation,
-    IRasterWindow::ColorPlaneKey colorPlane) const {
+RasterWindow* GenericRaster::placeWindow(uint32_t x, uint32_t y, uint32_t width, uint32_t height,
+                                         IRasterWindow::Rotation rotation,
+                                         IRasterWindow::ColorPlaneKey colorPlane) const {
     AutoRefCounted<RasterWindow>& remembered =
         colorPlane == IRasterWindow::blackColorPlaneKey ? d_blackWindow : d_alternateWindow;
     // A remembered window exists only once its plane does.
@@ -139,7 +139,7 @@ AutoRefCounted<const IRasterWindow> GenericRaster::getWindow(
          colorPlane == IRasterWindow::alternateColorPlaneKey) &&
         !!remembered && remembered->heldOnce()) {
         remembered->place(width, height, rotation, x, y);
-        return AutoRefCounted<const IRasterWindow>(remembered.get());
+        return remembered.get();
     }
     bool interleaved;
     AutoRefCounted<IBinaryDataBuffer> plane = selectPlane(colorPlane, &interleaved);
@@ -148,14 +148,21 @@ AutoRefCounted<const IRasterWindow> GenericRaster::getWindow(
     remembered = AutoRefCounted<RasterWindow>(new RasterWindow(
         static_pointer_cast<IRefCounted>(plane), colorPlane, interleaved, width, height, rotation,
         bytes, d_bytesBeforeScanLine, d_bytesAfterScanLine, d_width, d_height, x, y));
-    return AutoRefCounted<const IRasterWindow>(remembered.get());
+    return remembered.get();
+}
+
+AutoRefCounted<const IRasterWindow> GenericRaster::getWindow(
+    uint32_t x, uint32_t y, uint32_t width, uint32_t height, IRasterWindow::Rotation rotation,
+    IRasterWindow::ColorPlaneKey colorPlane) const {
+    return AutoRefCounted<const IRasterWindow>(
+        placeWindow(x, y, width, height, rotation, colorPlane));
 }
 
 AutoRefCounted<IRasterWindow> GenericRaster::getCanvas(uint32_t x, uint32_t y, uint32_t width,
                                                        uint32_t height,
                                                        IRasterWindow::Rotation rotation,
                                                        IRasterWindow::ColorPlaneKey colorPlane) {
-    return const_pointer_cast<IRasterWindow>(getWindow(x, y, width, height, rotation, colorPlane));
+    return AutoRefCounted<IRasterWindow>(placeWindow(x, y, width, height, rotation, colorPlane));
 }
 
 void GenericRaster::setHints(ColorPlaneHint colorPlaneHint, uint32_t bytesBeforeScanLine,

@@ -57,6 +57,12 @@ private:
     // throws colorPlaneNotExistException when the raster has no such plane.
     AutoRefCounted<tolvane::IBinaryDataBuffer> selectPlane(IRasterWindow::ColorPlaneKey colorPlane,
                                                            bool* interleaved) const;
+    // The plane's remembered window placed at the rectangle when no one else
+    // holds it, else a new one that is remembered; with one added reference
+    // for the caller.
+    RasterWindow* placeWindow(uint32_t x, uint32_t y, uint32_t width, uint32_t height,
+                              IRasterWindow::Rotation rotation,
+                              IRasterWindow::ColorPlaneKey colorPlane) const;
     // Dot bytes per scan line and bytes per scan line.
     uint32_t dotBytesPerLine() const;
     uint32_t bytesPerLine() const;

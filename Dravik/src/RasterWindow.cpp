@@ -275,9 +275,12 @@ void drawWordRows(unsigned char* row, ptrdiff_t rowStep, size_t offset, const un
     const RowWords<Kind, Reversed> words(columns, xMag, offset);
     const uint64_t mask = words.mask();
     if (yMag == 1) {
-        for (; rows > 0; --rows, in += rowBytes, row += rowStep) {
+        // Two rows a step: the loop's own work is shared by both.
+        for (; rows >= 2; rows -= 2, in += 2 * rowBytes, row += 2 * rowStep) {
             combineWord<Op>(row, words(in), mask);
+            combineWord<Op>(row + rowStep, words(in + rowBytes), mask);
         }
+        if (rows != 0) combineWord<Op>(row, words(in), mask);
         return;
     }
     while (rows > 0) {
