@@ -129,16 +129,24 @@ void buildColumnRows(unsigned char (*rows)[sd_chunkBits / 8], const unsigned cha
     const bool tall = format == IRasterWindow::vertTall;
     const size_t step = tall ? (size_t(height) + 7) / 8 : 1;
     const unsigned char* column = in + (tall ? group : size_t(group) * width);
-    for (uint32_t pos = 0; pos < count; pos += 8) {
-        const uint32_t dots = std::min(8u, count - pos);
-        uint64_t word = 0;
-        for (uint32_t k = 0; k < dots; ++k, column += step) {
-            word |= uint64_t(column[0]) << (56 - 8 * k);
-        }
+    const auto store = [rows](uint32_t at, uint64_t word) {
         word = transposeBits(word);
         for (uint32_t k = 0; k < 8; ++k) {
-            rows[k][pos / 8] = static_cast<unsigned char>(word >> (56 - 8 * k));
+            rows[k][at] = static_cast<unsigned char>(word >> (56 - 8 * k));
         }
+    };
+    uint32_t pos = 0;
+    for (; pos + 8 <= count; pos += 8, column += 8 * step) {
+        uint64_t word = 0;
+        for (uint32_t k = 0; k < 8; ++k) word |= uint64_t(column[k * step]) << (56 - 8 * k);
+        store(pos / 8, word);
+    }
+    if (pos < count) {
+        uint64_t word = 0;
+        for (uint32_t k = 0; pos + k < count; ++k) {
+            word |= uint64_t(column[k * step]) << (56 - 8 * k);
+        }
+        store(pos / 8, word);
     }
 }
 
