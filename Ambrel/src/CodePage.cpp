@@ -457,13 +457,17 @@ uint32_t CodePage::getCharacterFlags(uint16_t code) const {
     return getCharacter(code)[flagsIndex];
 }
 
-void CodePage::getCharacterDimensions(uint16_t code, uint32_t* width, uint32_t* height,
-                                      uint32_t* depth, uint32_t* flags) const {
-    const uint8_t* record = getCharacter(code);
+void CodePage::readDimensions(const uint8_t* record, uint32_t* width, uint32_t* height,
+                              uint32_t* depth, uint32_t* flags) {
     if (width) *width = record[widthIndex];
     if (height) *height = record[heightIndex];
     if (depth) *depth = record[depthIndex];
     if (flags) *flags = record[flagsIndex];
+}
+
+void CodePage::getCharacterDimensions(uint16_t code, uint32_t* width, uint32_t* height,
+                                      uint32_t* depth, uint32_t* flags) const {
+    readDimensions(getCharacter(code), width, height, depth, flags);
 }
 
 uint32_t CodePage::getCharacterWidth(uint16_t code) const {
@@ -484,8 +488,9 @@ ICodePage::FontType CodePage::getFontType() const {
 
 const uint8_t* CodePage::getCharacterBitmapData(uint16_t code, uint32_t* width, uint32_t* height,
                                                 uint32_t* depth, uint32_t* flags) const {
-    getCharacterDimensions(code, width, height, depth, flags);
-    return getCharacter(code) + dataIndex;
+    const uint8_t* record = getCharacter(code);
+    readDimensions(record, width, height, depth, flags);
+    return record + dataIndex;
 }
 
 const uint8_t* CodePage::getDBCSCharacterBitmapData(uint8_t first, uint8_t second,

@@ -99,6 +99,9 @@ public:
 
     // The glyph record a single-byte code prints with.
     const uint8_t* getCharacter(uint16_t code) const;
+    // The width, height, depth and flags of a glyph record, each where asked.
+    static void readDimensions(const uint8_t* record, uint32_t* width, uint32_t* height,
+                               uint32_t* depth, uint32_t* flags);
     uint32_t getCharacterFlags(uint16_t code) const;
     // The replacement index 0-13 of an internationally replaced code, else -1.
     static int32_t getICSIndex(uint8_t code);
