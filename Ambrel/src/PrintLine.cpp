@@ -398,16 +398,19 @@ void PrintLine::drawRenderable(IGenericRaster* raster, const PositionedRenderabl
         renderable->render(0, 0);
         return;
     }
-    AutoRefCounted<IRasterWindow> windows[2];
-    uint32_t count = 0;
-    if (d_requiredColorPlanes & IRasterWindow::blackColorPlaneKey) {
-        windows[count++] = raster->getCanvas(left, y, width, height, d_rotation,
-                                             IRasterWindow::blackColorPlaneKey);
-    }
-    if (d_requiredColorPlanes & IRasterWindow::alternateColorPlaneKey) {
-        windows[count++] = raster->getCanvas(left, y, width, height, d_rotation,
-                                             IRasterWindow::alternateColorPlaneKey);
-    }
+    // The windows of the planes in use, black first; made in place, so that
+    // no reference is taken and given back on the way.
+    const bool black = (d_requiredColorPlanes & IRasterWindow::blackColorPlaneKey) != 0;
+    const bool alternate = (d_requiredColorPlanes & IRasterWindow::alternateColorPlaneKey) != 0;
+    const auto canvas = [&](bool wanted, IRasterWindow::ColorPlaneKey plane) {
+        return wanted ? raster->getCanvas(left, y, width, height, d_rotation, plane)
+                      : AutoRefCounted<IRasterWindow>();
+    };
+    AutoRefCounted<IRasterWindow> windows[2] = {
+        canvas(black || alternate, black ? IRasterWindow::blackColorPlaneKey
+                                         : IRasterWindow::alternateColorPlaneKey),
+        canvas(black && alternate, IRasterWindow::alternateColorPlaneKey)};
+    const uint32_t count = (black ? 1u : 0u) + (alternate ? 1u : 0u);
     renderable->render(count ? windows : 0, count);
 }
 
