@@ -9,6 +9,45 @@ namespace com {
 namespace veskora {
 namespace dravik {
 
+namespace {
+
+// A short run of bytes written again and again: from 4 to 16 bytes as two
+// overlapping words loaded once, so that each write is two stores and writes
+// exactly the run's bytes; other lengths through memcpy.
+class RepeatedBytes {
+public:
+    RepeatedBytes(const unsigned char* bytes, size_t length)
+        : d_bytes(bytes), d_length(length), d_first(0), d_last(0) {
+        if (d_length >= 8 && d_length <= 16) {
+            std::memcpy(&d_first, bytes, 8);
+            std::memcpy(&d_last, bytes + d_length - 8, 8);
+        } else if (d_length >= 4 && d_length < 8) {
+            std::memcpy(&d_first, bytes, 4);
+            std::memcpy(&d_last, bytes + d_length - 4, 4);
+        }
+    }
+
+    void writeTo(unsigned char* out) const {
+        if (d_length >= 8 && d_length <= 16) {
+            std::memcpy(out, &d_first, 8);
+            std::memcpy(out + d_length - 8, &d_last, 8);
+        } else if (d_length >= 4 && d_length < 8) {
+            std::memcpy(out, &d_first, 4);
+            std::memcpy(out + d_length - 4, &d_last, 4);
+        } else if (d_length != 0) {
+            std::memcpy(out, d_bytes, d_length);
+        }
+    }
+
+private:
+    const unsigned char* d_bytes;
+    size_t d_length;
+    uint64_t d_first;
+    uint64_t d_last;
+};
+
+}  // namespace
+
 using tolvane::IBinaryDataBuffer;
 
 const tolvane::ITolvaneFactory* GenericRaster::sd_tolvaneFactory = getTolvaneFactory();
@@ -194,10 +233,12 @@ void GenericRaster::setScanLineHintBytes(const unsigned char* before, uint32_t b
         step = 2;
     }
     const size_t lines = size_t(d_height) * (interleaved ? 2 : 1);
+    const RepeatedBytes head(before, beforeLength);
+    const RepeatedBytes tail(after, afterLength);
     for (; line < lines; line += step) {
         unsigned char* start = bytes + line * lineBytes;
-        if (beforeLength != 0) std::memcpy(start, before, beforeLength);
-        if (afterLength != 0) std::memcpy(start + afterOffset, after, afterLength);
+        head.writeTo(start);
+        tail.writeTo(start + afterOffset);
     }
 }
 

@@ -223,6 +223,37 @@ TEST(GenericRasterTest, ScanLineHintBytes) {
     EXPECT_EQ(bytesOf(block->getAlternateRasterData()), std::vector<unsigned char>(14, 0));
 }
 
+// Every length of either area up to 20 bytes, in both layouts: each scan
+// line holds the areas and nothing else changes.
+TEST(GenericRasterTest, ScanLineHintBytesOfEveryShortLength) {
+    unsigned char before[20], after[20];
+    for (int i = 0; i < 20; ++i) {
+        before[i] = static_cast<unsigned char>(0x40 + i);
+        after[i] = static_cast<unsigned char>(0x80 + i);
+    }
+    for (uint32_t b = 0; b <= 20; ++b) {
+        for (uint32_t a = 0; a <= 20; a += (b % 3) + 1) {
+            for (auto hint : {IGenericRaster::interleavedHint, IGenericRaster::blockHint}) {
+                AutoRefCounted<IGenericRaster> raster = makeRaster(12, 3, 3, hint, b, a);
+                raster->setScanLineHintBytes(before, b, after, a,
+                                             IRasterWindow::blackColorPlaneKey);
+                const size_t lineBytes = b + 2 + a;
+                const bool interleaved = hint == IGenericRaster::interleavedHint;
+                std::vector<unsigned char> expected(lineBytes * 3 * (interleaved ? 2 : 1), 0);
+                for (size_t line = 0; line < 3; ++line) {
+                    const size_t at = lineBytes * line * (interleaved ? 2 : 1);
+                    std::copy(before, before + b, expected.begin() + at);
+                    std::copy(after, after + a, expected.begin() + at + b + 2);
+                }
+                EXPECT_EQ(bytesOf(interleaved ? raster->getInterleavedRasterData()
+                                              : raster->getBlackRasterData()),
+                          expected)
+                    << b << " " << a << " " << hint;
+            }
+        }
+    }
+}
+
 TEST(GenericRasterTest, WindowKeepsPlaneAlive) {
     AutoRefCounted<IRasterWindow> window;
     {
