@@ -74,11 +74,51 @@ private:
     size_t d_dotBytes;
 };
 
-// Each byte of a word with its bits in reverse order.
-inline uint64_t reverseBitsInBytes(uint64_t word) {
+// Each byte of a word (or of each word of a vector of words) with its bits in
+// reverse order.
+template <typename Word>
+inline Word reverseBitsInBytes(Word word) {
     word = ((word >> 1) & 0x5555555555555555ull) | ((word & 0x5555555555555555ull) << 1);
     word = ((word >> 2) & 0x3333333333333333ull) | ((word & 0x3333333333333333ull) << 2);
     return ((word >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((word & 0x0F0F0F0F0F0F0F0Full) << 4);
+}
+
+// Two words turned as one 16-byte vector.
+typedef uint64_t WordPair __attribute__((vector_size(16)));
+
+// The 16 bytes at from, each turned and in reverse order, to to: the bytes of
+// each word turned in the vector, then the two words swapped, each with its
+// bytes in reverse order.
+inline void reverse16(const unsigned char* from, unsigned char* to) {
+    WordPair words;
+    std::memcpy(&words, from, 16);
+    words = reverseBitsInBytes(words);
+    const uint64_t first = __builtin_bswap64(words[1]);
+    const uint64_t second = __builtin_bswap64(words[0]);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + 8, &second, 8);
+}
+
+// The bytes bytes of row, each turned and in reverse order, to out, which
+// does not overlap row: 16 bytes a step, a remainder as one more 16-byte step
+// over the last 16 bytes of out (rewriting some with the same values); a row
+// shorter than 16 bytes 8 bytes a step, then a byte at a time.
+inline void reverseWholeBytes(const unsigned char* row, size_t bytes, unsigned char* out) {
+    size_t at = 0;
+    if (bytes >= 16) {
+        for (; at + 16 <= bytes; at += 16) reverse16(row + bytes - at - 16, out + at);
+        if (at < bytes) reverse16(row, out + bytes - 16);
+        return;
+    }
+    for (; at + 8 <= bytes; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, row + bytes - at - 8, 8);
+        word = __builtin_bswap64(reverseBitsInBytes(word));
+        std::memcpy(out + at, &word, 8);
+    }
+    for (; at < bytes; ++at) {
+        out[at] = static_cast<unsigned char>(reverseBitsInBytes<uint64_t>(row[bytes - 1 - at]));
+    }
 }
 
 // A word with its bits in reverse order.
@@ -127,17 +167,7 @@ void copyDots(const AutoRefCounted<const IRasterWindow>& from,
 void RasterCopy::reverseRow(const unsigned char* row, uint32_t width, unsigned char* out) {
     const size_t bytes = (size_t(width) + 7) / 8;
     if (width % 8 == 0) {
-        // Whole bytes: the row's last 8 bytes, each turned, are the first 8.
-        size_t at = 0;
-        for (; at + 8 <= bytes; at += 8) {
-            uint64_t word;
-            std::memcpy(&word, row + bytes - at - 8, 8);
-            word = __builtin_bswap64(reverseBitsInBytes(word));
-            std::memcpy(out + at, &word, 8);
-        }
-        for (; at < bytes; ++at) {
-            out[at] = static_cast<unsigned char>(reverseBitsInBytes(row[bytes - 1 - at]));
-        }
+        reverseWholeBytes(row, bytes, out);
         return;
     }
     for (uint32_t bit = 0; bit < width; bit += 64) {
@@ -194,17 +224,21 @@ void RasterCopy::turn(AutoRefCounted<IGenericRaster> source, AutoRefCounted<IGen
         const PlaneRows rows(source, plane, bytesBeforeScanLine, bytesAfterScanLine);
         if (rows.inPlace() && source->getWidth() == width && source->getHeight() == height) {
             const PlaneRows out(target, plane, bytesBeforeScanLine, bytesAfterScanLine);
+            if (out.inPlace() && width % 8 == 0) {
+                // Whole bytes: each row reversed straight into its turned row,
+                // writing exactly the row's dot bytes.
+                for (uint32_t y = 0; y < height; ++y) {
+                    reverseWholeBytes(rows.row(y), out.dotBytes(),
+                                      out.writableRow(height - 1 - y));
+                }
+                continue;
+            }
             AutoRefCounted<IRasterWindow> to;
             if (!out.inPlace()) {
                 to = target->getCanvas(0, 0, width, height, IRasterWindow::normalRotation, plane);
             }
             std::vector<unsigned char> reversed((size_t(width) + 63) / 64 * 8);
             for (uint32_t y = 0; y < height; ++y) {
-                if (out.inPlace() && width % 8 == 0) {
-                    // Whole bytes: exactly the row's dot bytes are written.
-                    reverseRow(rows.row(y), width, out.writableRow(height - 1 - y));
-                    continue;
-                }
                 reverseRow(rows.row(y), width, reversed.data());
                 if (out.inPlace()) {
                     std::memcpy(out.writableRow(height - 1 - y), reversed.data(), out.dotBytes());

@@ -32,8 +32,8 @@ public:
                      uint32_t bytesAfterScanLine);
 
     // The first width bits of row in reverse order into out, which holds
-    // ceil(width / 64) x 8 bytes; a width that is a multiple of 8 writes
-    // exactly width / 8 bytes.
+    // ceil(width / 64) x 8 bytes and does not overlap row; a width that is a
+    // multiple of 8 writes exactly width / 8 bytes.
     static void reverseRow(const unsigned char* row, uint32_t width, unsigned char* out);
 };
 

@@ -52,4 +52,30 @@ TEST(RasterCopyTest, CopyAndTurnAcrossLayouts) {
     }
 }
 
+TEST(RasterCopyTest, TurnOfWholeByteRowsMatchesDotByDot) {
+    // Widths of whole bytes below, at and past 16 bytes, random dots in both
+    // planes, every pair of layouts.
+    const Layout layouts[] = {rasterLayout(), blockLayout(), Layout{"Block", 4, 2}};
+    std::mt19937 random(11);
+    const char dotChars[] = {'.', '#', 'r', 'x'};
+    for (uint32_t width = 8; width <= 296; width += 8) {
+        const uint32_t height = 1 + random() % 5;
+        Lines rows(height, std::string(width, '.'));
+        for (std::string& row : rows) {
+            for (char& c : row) c = dotChars[random() % 4];
+        }
+        for (const Layout& from : layouts) {
+            for (const Layout& to : layouts) {
+                AutoRefCounted<IGenericRaster> source = raster(width, height, rows, from);
+                AutoRefCounted<IGenericRaster> turnedCopy = raster(width, height, Lines(), to, 3);
+                RasterCopy::turn(source, turnedCopy, from.before, from.after);
+                Lines expected(rows.rbegin(), rows.rend());
+                for (std::string& row : expected) row.assign(row.rbegin(), row.rend());
+                ASSERT_EQ(expected, dots(turnedCopy))
+                    << width << " " << from.before << " " << to.before;
+            }
+        }
+    }
+}
+
 }  // namespace
