@@ -11,11 +11,14 @@
 #include <veskora/configuration/IConfigurationSetFactory.h>
 
 #include "ConfigurationSetFactory.h"
+#include "SetFixtures.h"
 
 namespace com {
 namespace veskora {
 namespace configuration {
 namespace {
+
+using fixtures::expectSetError;
 
 const IConfigurationSetFactory* factory() { return getConfigurationSetFactory(); }
 
@@ -34,16 +37,6 @@ uint32_t uint32At(IConfigurationSet& set, const std::string& path) {
     uint32_t value = 0;
     set.retrieveLockedSetting(path)->getValue(&value);
     return value;
-}
-
-template <class Call>
-void expectSetError(IConfigurationSet::ConfigurationSetException expected, Call call) {
-    try {
-        call();
-        ADD_FAILURE() << "no exception";
-    } catch (IConfigurationSet::ConfigurationSetException e) {
-        EXPECT_EQ(expected, e);
-    }
 }
 
 std::string temporaryPath(const char* name) {

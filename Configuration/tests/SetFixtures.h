@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
 
@@ -67,6 +69,17 @@ inline void fillEveryType(IConfigurationSet& set) {
     set.insertSetting("T/binary long", binary(std::string(200, '\x5a')));
     set.insertSetting("T/binary empty", binary(std::string()));
     set.insertSetting("Deep/A/B/C/leaf", scalar(ISetting::int32Type, int32_t(7)));
+}
+
+// Expects call to throw the store's error expected.
+template <class Call>
+void expectSetError(IConfigurationSet::ConfigurationSetException expected, Call call) {
+    try {
+        call();
+        ADD_FAILURE() << "no exception";
+    } catch (IConfigurationSet::ConfigurationSetException e) {
+        EXPECT_EQ(expected, e);
+    }
 }
 
 inline std::vector<unsigned char> serialized(IConfigurationSet& set) {

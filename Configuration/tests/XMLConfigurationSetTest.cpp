@@ -340,12 +340,8 @@ TEST(XMLConfigurationSetTest, PathDeeperThanTheBoundFailsSerialize) {
     AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
     set->insertSetting(path + "x", scalar(ISetting::uint32Type, uint32_t(7)));
     size_t length = 0;
-    try {
-        set->serialize(0, 0, &length);
-        ADD_FAILURE() << "no exception";
-    } catch (IConfigurationSet::ConfigurationSetException e) {
-        EXPECT_EQ(IConfigurationSet::serializationFailureException, e);
-    }
+    expectSetError(IConfigurationSet::serializationFailureException,
+                   [&] { set->serialize(0, 0, &length); });
 }
 
 TEST(XMLConfigurationSetTest, EveryTypeRoundTrips) {
@@ -435,12 +431,8 @@ TEST(XMLConfigurationSetTest, UnwritableTextsFailTheWrite) {
     surrogate->insertSetting("w", scalar(ISetting::unicodeString, std::wstring(1, wchar_t(0xD800))));
     for (IConfigurationSet* set : {latin.operator->(), surrogate.operator->()}) {
         size_t length = 0;
-        try {
-            set->serialize(0, 0, &length);
-            ADD_FAILURE() << "no exception";
-        } catch (IConfigurationSet::ConfigurationSetException e) {
-            EXPECT_EQ(IConfigurationSet::serializationFailureException, e);
-        }
+        expectSetError(IConfigurationSet::serializationFailureException,
+                       [&] { set->serialize(0, 0, &length); });
     }
     std::setlocale(LC_ALL, previous.c_str());
 }
