@@ -154,10 +154,9 @@ std::basic_string<XMLCh> utf16FromWide(const std::wstring& wide) {
     return text;
 }
 
-// The text through the process locale and the library's local code page, as
-// every value is written when the locale can carry it.
-std::basic_string<XMLCh> localeXmlText(const std::wstring& wide) {
-    XStr text(localeFromWide(wide));
+// A narrow text in the library's 16-bit form, through its local code page.
+std::basic_string<XMLCh> xmlFromLocale(const std::string& narrow) {
+    XStr text(narrow);
     return std::basic_string<XMLCh>(text.unicodeForm());
 }
 
@@ -203,13 +202,17 @@ const char* typeWord(ISetting::Type type) {
     return type < sd_typeWordCount ? sd_typeWords[type] : "";
 }
 
-std::string localeFromWide(const std::wstring& text) {
+std::string localeFromWide(const std::wstring& text, bool* complete) {
     std::string narrow;
     std::mbstate_t state = std::mbstate_t();
     std::vector<char> buffer(MB_LEN_MAX);
+    if (complete) *complete = true;
     for (size_t i = 0; i < text.size() && text[i] != 0; ++i) {
         size_t used = std::wcrtomb(buffer.data(), text[i], &state);
-        if (used == static_cast<size_t>(-1)) break;
+        if (used == static_cast<size_t>(-1)) {
+            if (complete) *complete = false;
+            break;
+        }
         narrow.append(buffer.data(), used);
     }
     return narrow;
@@ -292,15 +295,6 @@ std::wstring valueText(ISetting& setting) {
     return std::wstring();
 }
 
-bool localeCarries(const std::wstring& wide) {
-    std::mbstate_t state = std::mbstate_t();
-    std::vector<char> buffer(MB_LEN_MAX);
-    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
-        if (std::wcrtomb(buffer.data(), wide[i], &state) == static_cast<size_t>(-1)) return false;
-    }
-    return true;
-}
-
 std::basic_string<XMLCh> valueXmlText(ISetting& setting) {
     // Texts the process locale cannot carry are not cut short: a narrow
     // string that is UTF-8 (as the reader gives it in any locale) and a wide
@@ -310,15 +304,15 @@ std::basic_string<XMLCh> valueXmlText(ISetting& setting) {
         setting.getValue(&value);
         bool complete = false;
         std::wstring wide = wideFromLocale(*value, &complete);
-        if (complete && localeCarries(wide)) return localeXmlText(wide);
+        if (complete) return xmlFromLocale(*value);
         if (!wideFromUtf8(*value, wide)) throw IConfigurationSet::serializationFailureException;
         return utf16FromWide(wide);
     }
-    std::wstring wide = valueText(setting);
-    if (setting.getType() == ISetting::unicodeString && !localeCarries(wide)) {
-        return utf16FromWide(wide);
-    }
-    return localeXmlText(wide);
+    const std::wstring wide = valueText(setting);
+    bool complete = false;
+    const std::string narrow = localeFromWide(wide, &complete);
+    if (!complete && setting.getType() == ISetting::unicodeString) return utf16FromWide(wide);
+    return xmlFromLocale(narrow);
 }
 
 ISetting::Type typeOfWord(const std::string& word) {

@@ -33,8 +33,9 @@ std::wstring valueText(ISetting& setting);
 // The text node value of the setting in the XML library's 16-bit form.
 std::basic_string<XMLCh> valueXmlText(ISetting& setting);
 // The same text in the process locale's multibyte encoding, ending at the
-// first character the locale cannot represent.
-std::string localeFromWide(const std::wstring& text);
+// first character the locale cannot represent; complete (when given) tells
+// whether every character was converted.
+std::string localeFromWide(const std::wstring& text, bool* complete = 0);
 
 // Stores the value read from an element's text into the setting: text is the
 // XML library's form (null when the element has no text), wide the same as
