@@ -35,15 +35,21 @@ const size_t sd_initialTargetCapacity = 1023;
 // shallow enough that every set read can be written again.
 const size_t sd_maxDepth = 256;
 
-// A DOM parser that refuses any entity declaration: configuration files have
-// no use for entities, and the library bounds their expansion only by count,
-// not by size.
-class EntityRefusingParser : public xc::XercesDOMParser {
+// A DOM parser that refuses any document type declaration with an internal
+// subset, as soon as the subset begins and before anything in it is read:
+// configuration files have no use for declarations, and entities or default
+// attributes cost memory far beyond the size of the document. Declarations
+// from anywhere else are refused the same way.
+class DeclarationRefusingParser : public xc::XercesDOMParser {
 public:
-    struct EntityDeclared {};
+    struct Declared {};
+    void startIntSubset() override { throw Declared(); }
+    void elementDecl(const xc::DTDElementDecl&, const bool) override { throw Declared(); }
+    void startAttList(const xc::DTDElementDecl&) override { throw Declared(); }
     void entityDecl(const xc::DTDEntityDecl&, const bool, const bool) override {
-        throw EntityDeclared();
+        throw Declared();
     }
+    void notationDecl(const xc::XMLNotationDecl&, const bool) override { throw Declared(); }
 };
 
 // The number of branch parts of a path (the parts before its last "/").
@@ -80,8 +86,32 @@ xc::DOMElement* childElementNamed(xc::DOMElement* parent, const XMLCh* name) {
     return 0;
 }
 
+// The 16-bit form of a name or path part; one that would read back as
+// another text fails the write.
+void requireReadsBack(const XStr& form, const std::string& text) {
+    if (!XStr::readsBackAs(form.unicodeForm(), text)) {
+        throw IConfigurationSet::serializationFailureException;
+    }
+}
+
+// Fails the write of a path deeper than a document may nest (possible only
+// from another set type; the writer descends once per level), and of two
+// keys that read back as one (a key without "/" reads back with a leading
+// "/").
+void requireDistinctBoundedPaths(const ConfigurationSet::SettingMap& all) {
+    for (ConfigurationSet::SettingMap::const_iterator it = all.begin(); it != all.end(); ++it) {
+        const std::string& path = it->first;
+        if (depthOf(path) > sd_maxDepth) throw IConfigurationSet::serializationFailureException;
+        if (path.find('/') == std::string::npos && all.count("/" + path)) {
+            throw IConfigurationSet::serializationFailureException;
+        }
+    }
+}
+
 // The element that holds the setting at path: one branch element per part
-// before the last "/", found among the direct children or created.
+// before the last "/", found among the direct children or created. A part
+// the reader would take for the document element or a setting, or one that
+// would read back as another text, fails the write.
 xc::DOMElement* branchFor(xc::DOMDocument* document, xc::DOMElement* root,
                           const std::string& path) {
     size_t end = path.rfind('/');
@@ -90,7 +120,12 @@ xc::DOMElement* branchFor(xc::DOMDocument* document, xc::DOMElement* root,
     bool upperParentMissing = false;
     for (size_t begin = 0; end != 0;) {
         size_t stop = std::min(path.find('/', begin), end);
-        XStr part(path.substr(begin, stop - begin));
+        const std::string partText = path.substr(begin, stop - begin);
+        if (partText == sd_rootName || partText == sd_settingName) {
+            throw IConfigurationSet::serializationFailureException;
+        }
+        XStr part(partText);
+        requireReadsBack(part, partText);
         xc::DOMElement* next =
             upperParentMissing ? 0 : childElementNamed(current, part.unicodeForm());
         if (!next) {
@@ -112,7 +147,9 @@ void appendSetting(xc::DOMDocument* document, xc::DOMElement* root, const std::s
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     xc::DOMElement* element = document->createElement(XStr(sd_settingName).unicodeForm());
     parent->appendChild(element);
-    element->setAttribute(XStr("name").unicodeForm(), XStr(name).unicodeForm());
+    XStr nameForm(name);
+    requireReadsBack(nameForm, name);
+    element->setAttribute(XStr("name").unicodeForm(), nameForm.unicodeForm());
     element->setAttribute(XStr("type").unicodeForm(),
                           XStr(typeWord(setting.getType())).unicodeForm());
     element->appendChild(document->createTextNode(valueXmlText(setting).c_str()));
@@ -146,13 +183,21 @@ bool writeDocument(xc::DOMImplementation* implementation, xc::DOMDocument* docum
 
 std::string nameOf(const xc::DOMNode* node) { return XStr::narrowForm(node->getNodeName()); }
 
-// The value of the first child that is a text node, or null without one.
-const XMLCh* firstText(const xc::DOMElement* element) {
+// The character data of the element's children in document order, text and
+// CDATA sections joined (comments and processing instructions carry none);
+// false for an element without any.
+bool characterData(const xc::DOMElement* element, std::basic_string<XMLCh>& text) {
+    bool found = false;
+    text.clear();
     for (const xc::DOMNode* child = element->getFirstChild(); child;
          child = child->getNextSibling()) {
-        if (child->getNodeType() == xc::DOMNode::TEXT_NODE) return child->getNodeValue();
+        const xc::DOMNode::NodeType type = child->getNodeType();
+        if (type == xc::DOMNode::TEXT_NODE || type == xc::DOMNode::CDATA_SECTION_NODE) {
+            text += child->getNodeValue();
+            found = true;
+        }
     }
-    return 0;
+    return found;
 }
 
 // Parses the bytes; returns the parser that owns the document.
@@ -230,7 +275,8 @@ void XMLConfigurationSet::readSetting(const xc::DOMElement* element, const std::
     if (!name || !word) throw serializationFailureException;
     std::string key = (prefix.empty() ? std::string("/") : prefix) + XStr::narrowForm(name);
     ISetting::Type type = typeOfWord(XStr::narrowForm(word));
-    const XMLCh* text = firstText(element);
+    std::basic_string<XMLCh> data;
+    const XMLCh* text = characterData(element, data) ? data.c_str() : 0;
     if (!text && type != ISetting::stringType && type != ISetting::unicodeString &&
         type != ISetting::binaryType) {
         throw serializationFailureException;
@@ -281,7 +327,7 @@ void XMLConfigurationSet::unserialize(const unsigned char* in, size_t inLength) 
     static const unsigned char sd_empty = 0;
     if (!in) in = &sd_empty;
     readAndMerge([&](SettingMap& read) {
-        EntityRefusingParser parser;
+        DeclarationRefusingParser parser;
         xc::SecurityManager limits;
         parser.setSecurityManager(&limits);
         parse(parser, in, inLength);
@@ -296,11 +342,7 @@ void XMLConfigurationSet::unserialize(const unsigned char* in, size_t inLength) 
 
 void XMLConfigurationSet::serialize(unsigned char* out, size_t outLength, size_t* reqLength) {
     if (!xmlPlatformInitialized) throw serializationFailureException;
-    // The writer descends once per branch level; a deeper path (possible
-    // only from another set type) fails instead of exhausting the stack.
-    for (SettingMap::const_iterator it = settings().begin(); it != settings().end(); ++it) {
-        if (depthOf(it->first) > sd_maxDepth) throw serializationFailureException;
-    }
+    requireDistinctBoundedPaths(settings());
     xc::DOMImplementation* implementation =
         xc::DOMImplementationRegistry::getDOMImplementation(XStr("LS").unicodeForm());
     if (!implementation) throw serializationFailureException;

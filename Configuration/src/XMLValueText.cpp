@@ -110,6 +110,9 @@ std::wstring wideFromLocale(const std::string& text, bool* complete = 0) {
     return wide;
 }
 
+// Whether code is a Unicode scalar value: at most U+10FFFF, not a surrogate.
+bool isScalarValue(uint32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code >= 0xE000); }
+
 // The characters of a UTF-8 text; false for a text that is not UTF-8 (bad
 // sequences, overlong forms, surrogates, code points beyond U+10FFFF).
 bool wideFromUtf8(const std::string& text, std::wstring& wide) {
@@ -126,24 +129,29 @@ bool wideFromUtf8(const std::string& text, std::wstring& wide) {
             code = code << 6 | (next & 0x3F);
         }
         static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-            return false;
-        }
+        if (code < smallest[length] || !isScalarValue(code)) return false;
         wide.push_back(static_cast<wchar_t>(code));
         at += length;
     }
     return true;
 }
 
-// Wide characters as the XML library's 16-bit text (UTF-16), ending at a zero
-// character; a character no XML text can hold throws.
-std::basic_string<XMLCh> utf16FromWide(const std::wstring& wide) {
-    std::basic_string<XMLCh> text;
-    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+// Throws unless every character is a Unicode scalar value other than zero:
+// the only characters a text can carry and read back.
+void requireTextCharacters(const std::wstring& wide) {
+    for (size_t i = 0; i < wide.size(); ++i) {
         const uint32_t code = static_cast<uint32_t>(wide[i]);
-        if (code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-            throw IConfigurationSet::serializationFailureException;
-        }
+        if (code == 0 || !isScalarValue(code)) throw IConfigurationSet::serializationFailureException;
+    }
+}
+
+// Wide characters as the XML library's 16-bit text (UTF-16); a character no
+// text can carry throws.
+std::basic_string<XMLCh> utf16FromWide(const std::wstring& wide) {
+    requireTextCharacters(wide);
+    std::basic_string<XMLCh> text;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        const uint32_t code = static_cast<uint32_t>(wide[i]);
         if (code < 0x10000) {
             text.push_back(static_cast<XMLCh>(code));
         } else {
@@ -298,17 +306,28 @@ std::wstring valueText(ISetting& setting) {
 std::basic_string<XMLCh> valueXmlText(ISetting& setting) {
     // Texts the process locale cannot carry are not cut short: a narrow
     // string that is UTF-8 (as the reader gives it in any locale) and a wide
-    // string are written as their characters.
+    // string are written as their characters. A text that would read back as
+    // another (a zero byte or character, a wide character that is no Unicode
+    // scalar value) fails.
     if (setting.getType() == ISetting::stringType) {
         const std::string* value = 0;
         setting.getValue(&value);
         bool complete = false;
         std::wstring wide = wideFromLocale(*value, &complete);
-        if (complete) return xmlFromLocale(*value);
-        if (!wideFromUtf8(*value, wide)) throw IConfigurationSet::serializationFailureException;
-        return utf16FromWide(wide);
+        std::basic_string<XMLCh> text;
+        if (complete) {
+            text = xmlFromLocale(*value);
+        } else {
+            if (!wideFromUtf8(*value, wide)) throw IConfigurationSet::serializationFailureException;
+            text = utf16FromWide(wide);
+        }
+        if (!XStr::readsBackAs(text.c_str(), *value)) {
+            throw IConfigurationSet::serializationFailureException;
+        }
+        return text;
     }
     const std::wstring wide = valueText(setting);
+    if (setting.getType() == ISetting::unicodeString) requireTextCharacters(wide);
     bool complete = false;
     const std::string narrow = localeFromWide(wide, &complete);
     if (!complete && setting.getType() == ISetting::unicodeString) return utf16FromWide(wide);

@@ -42,6 +42,10 @@ std::string XStr::narrowForm(const XMLCh* text) {
     return result;
 }
 
+bool XStr::readsBackAs(const XMLCh* text, const std::string& narrow) {
+    return narrowForm(text) == narrow;
+}
+
 }  // namespace configuration
 }  // namespace veskora
 }  // namespace com

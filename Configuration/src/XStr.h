@@ -24,6 +24,10 @@ public:
     // The narrow form of a 16-bit text (the reverse direction); the same
     // failure when it cannot be transcoded.
     static std::string narrowForm(const XMLCh* text);
+    // Whether the narrow form of text is exactly narrow: false when the
+    // local code page could not carry every byte of narrow, or it holds a
+    // zero byte.
+    static bool readsBackAs(const XMLCh* text, const std::string& narrow);
 
 private:
     XStr(const XStr&) = delete;
