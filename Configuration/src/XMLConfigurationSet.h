@@ -3,14 +3,20 @@
 // The "/"-separated parts of each path become nested branch elements under
 // the document element "configuration"; each setting is a "setting" element
 // with the attributes "name" (the last path part) and "type" (a type word)
-// and its value as text (numbers in the classic format, binary as Base64).
-// A setting read directly under the document element gets the key "/name".
-// The reader loads no external DTD, refuses any document that declares an
-// entity, and refuses branches nested deeper than 256 levels (the writer
-// refuses such paths too); it merges only a document read without error.
-// XML 1.0 cannot carry every character: a string value holding one (such as
-// ESC or another control character) fails the write with the XML library's
-// error, while the binary set type stores it.
+// and its value as text (numbers in the classic format, binary as Base64);
+// the value is all the text and CDATA of the element, comments and
+// processing instructions left out. A setting read directly under the
+// document element gets the key "/name". The reader loads no external DTD,
+// refuses any document type declaration with an internal subset before
+// reading it, and refuses branches nested deeper than 256 levels; it merges
+// only a document read without error.
+// The writer fails rather than write a set that would read back otherwise:
+// paths deeper than the bound, a key x beside /x, a branch part named
+// "configuration" or "setting", a name or part the local code page cannot
+// carry, a text with a zero character or a wide character that is no
+// Unicode scalar value. XML 1.0 cannot carry every character: a text holding
+// one (such as ESC or another control character) fails the write with the
+// XML library's error, while the binary set type stores it.
 #ifndef VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
 #define VESKORA_CONFIGURATION_XMLCONFIGURATIONSET_H
 

@@ -5,8 +5,9 @@
 // narrow strings pass through the process locale's multibyte encoding, wide
 // strings are kept as they are, binary values are Base64 (RFC 2045). A text
 // the locale cannot carry is written as its characters (a narrow string
-// taken as UTF-8), never cut short; a narrow string that is neither, or a
-// character XML cannot hold, fails the write. A value
+// taken as UTF-8), never cut short; a narrow string that is neither, a text
+// with a zero character, or a wide character that is no Unicode scalar
+// value fails the write. A value
 // text that does not read as its type throws the stream library's failure
 // exception; other bad texts throw serializationFailureException.
 #ifndef VESKORA_CONFIGURATION_XMLVALUETEXT_H

@@ -19,6 +19,8 @@ namespace configuration {
 namespace {
 
 using fixtures::expectSetError;
+using fixtures::fileText;
+using fixtures::temporaryPath;
 
 const IConfigurationSetFactory* factory() { return getConfigurationSetFactory(); }
 
@@ -37,15 +39,6 @@ uint32_t uint32At(IConfigurationSet& set, const std::string& path) {
     uint32_t value = 0;
     set.retrieveLockedSetting(path)->getValue(&value);
     return value;
-}
-
-std::string temporaryPath(const char* name) {
-    return std::string(::testing::TempDir()) + "cfgset_" + std::to_string(getpid()) + "_" + name;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(ConfigurationSetFactoryTest, KindAndExactTypeNames) {

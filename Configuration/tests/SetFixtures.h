@@ -4,11 +4,14 @@
 #define VESKORA_CONFIGURATION_TESTS_SETFIXTURES_H
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -92,6 +95,16 @@ inline std::vector<unsigned char> serialized(IConfigurationSet& set) {
     std::vector<unsigned char> bytes(length);
     set.serialize(bytes.data(), bytes.size(), &length);
     return bytes;
+}
+
+// A path in the test directory, distinct per process.
+inline std::string temporaryPath(const char* name) {
+    return std::string(::testing::TempDir()) + "cfgset_" + std::to_string(getpid()) + "_" + name;
+}
+
+inline std::string fileText(const std::string& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 inline std::vector<unsigned char> bytesOf(const std::string& text) {
