@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <veskora/RegularFile.h>
+
 namespace com {
 namespace veskora {
 namespace ambrel {
@@ -17,19 +22,40 @@ namespace {
 // glyph rendered at one bit per dot.
 const FT_Int32 sd_loadFlags = FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO;
 
+// Maps the whole of a regular file for reading; null for any other file
+// (never waiting on a FIFO or a device) and for an empty one.
+void* mapRegularFile(const std::string& fileName, size_t* length) {
+    struct stat status;
+    const int fd = openRegularFile(fileName, &status);
+    if (fd < 0) return 0;
+    void* bytes = 0;
+    if (status.st_size > 0) {
+        *length = static_cast<size_t>(status.st_size);
+        bytes = ::mmap(0, *length, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (bytes == MAP_FAILED) bytes = 0;
+    }
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
 
-ScalableFont::ScalableFont() : d_freeTypeLib(0), d_freeTypeFace(0), d_renderedBytes(0) {}
+ScalableFont::ScalableFont()
+    : d_freeTypeLib(0), d_freeTypeFace(0), d_fileBytes(0), d_fileLength(0), d_renderedBytes(0) {}
 
 ScalableFont::~ScalableFont() { close(); }
 
 bool ScalableFont::open(const std::string& fileName) {
     close();
+    d_fileBytes = mapRegularFile(fileName, &d_fileLength);
+    if (!d_fileBytes) return false;
     if (FT_Init_FreeType(&d_freeTypeLib) != 0) {
         d_freeTypeLib = 0;
+        close();
         return false;
     }
-    if (FT_New_Face(d_freeTypeLib, fileName.c_str(), 0, &d_freeTypeFace) != 0) {
+    if (FT_New_Memory_Face(d_freeTypeLib, static_cast<const FT_Byte*>(d_fileBytes),
+                           static_cast<FT_Long>(d_fileLength), 0, &d_freeTypeFace) != 0) {
         d_freeTypeFace = 0;
         close();
         return false;
@@ -39,10 +65,14 @@ bool ScalableFont::open(const std::string& fileName) {
 }
 
 void ScalableFont::close() {
-    // Releasing the library also releases its face.
+    // Releasing the library also releases its face, which reads the mapped
+    // file until then.
     if (d_freeTypeLib) FT_Done_FreeType(d_freeTypeLib);
     d_freeTypeLib = 0;
     d_freeTypeFace = 0;
+    if (d_fileBytes) ::munmap(d_fileBytes, d_fileLength);
+    d_fileBytes = 0;
+    d_fileLength = 0;
     d_fileName.clear();
     d_rendered.clear();
     d_renderedBytes = 0;

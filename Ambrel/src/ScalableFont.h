@@ -30,7 +30,9 @@ public:
     ~ScalableFont();
 
     // Opens face 0 of the file, closing an open font first; false, with the
-    // font closed, when FreeType cannot open it.
+    // font closed, when the name is not that of a regular file (a FIFO, a
+    // device or a directory is never waited on or read) or FreeType cannot
+    // open it. A name holding a zero byte names no file.
     bool open(const std::string& fileName);
     void close();
     bool isOpen() const;
@@ -64,6 +66,9 @@ private:
 
     FT_LibraryRec_* d_freeTypeLib;
     FT_FaceRec_* d_freeTypeFace;
+    // The font file mapped into memory while the font is open.
+    void* d_fileBytes;
+    size_t d_fileLength;
     std::string d_fileName;
     mutable std::map<GlyphKey, Rendered> d_rendered;
     mutable size_t d_renderedBytes;

@@ -5,6 +5,7 @@
 // bitmap fonts. Only structure is checked: the dots depend on FreeType.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -45,7 +46,7 @@ void putBool(const AutoRefCounted<IConfigurationSet>& set, const std::string& ke
 }
 
 // The system set of a printer drawing with font file, enabled.
-AutoRefCounted<IConfigurationSet> scalableSet(const char* file) {
+AutoRefCounted<IConfigurationSet> scalableSet(const std::string& file) {
     AutoRefCounted<IConfigurationSet> set = emptySet();
     putText(set, kFont, file);
     putBool(set, kEnabled, true);
@@ -98,6 +99,12 @@ protected:
 };
 
 TEST_F(ScalableTest, SettingsOpenTheFont) {
+    // A FIFO without a writer is never waited on.
+    const std::string fifo = std::string(::testing::TempDir()) + "scalable_fifo_" +
+                             std::to_string(getpid());
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const std::string withZero = std::string(kMono) + std::string(1, '\0') + "x";
     const struct {
         const char* name;
         const char* file;  // null: no "Font" key
@@ -107,6 +114,10 @@ TEST_F(ScalableTest, SettingsOpenTheFont) {
         {"enabled", kMono, 1, true},
         {"missing file", "/nonexistent/font.ttf", 1, false},
         {"not a font", "/etc/hostname", 1, false},
+        {"FIFO", fifo.c_str(), 1, false},
+        {"directory", "/etc", 1, false},
+        {"device", "/dev/zero", 1, false},
+        {"empty file", "/dev/null", 1, false},
         {"no file named", nullptr, 1, false},
         {"disabled", kMono, 0, false},
         {"no Enabled key", kMono, -1, false},
@@ -120,6 +131,10 @@ TEST_F(ScalableTest, SettingsOpenTheFont) {
         EXPECT_EQ(c.scalable ? ICodePage::scalableFontType : ICodePage::internalFontType,
                   cp->getFontType());
     }
+    ::unlink(fifo.c_str());
+    // A name holding a zero byte names no file, not the font before it.
+    start(scalableSet(withZero));
+    EXPECT_EQ(ICodePage::internalFontType, cp->getFontType());
     // "Enabled" of another type counts as absent.
     AutoRefCounted<IConfigurationSet> text = scalableSet(kMono);
     putText(text, kEnabled, "true");

@@ -5,9 +5,9 @@
 #include <ios>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include <veskora/RegularFile.h>
 
 #include "Setting.h"
 
@@ -19,17 +19,15 @@ namespace {
 
 const char sd_plainType[] = "ConfigurationSet";
 
-// The whole content of a regular file. The file is opened without blocking
-// and tested before anything is read, so that a FIFO without a writer, a
-// device or a directory fails at once instead of waiting or reading without
-// end. Failures are the stream library's failure exception.
+// The whole content of a regular file (a FIFO, a device or a directory fails
+// at once). Failures are the stream library's failure exception.
 std::vector<unsigned char> readRegularFile(const std::string& filePath) {
-    const int fd = ::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw std::ios_base::failure("cannot open the file");
-    std::vector<unsigned char> bytes;
     struct stat status;
-    bool good = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (good && status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
+    const int fd = openRegularFile(filePath, &status);
+    if (fd < 0) throw std::ios_base::failure("cannot open a regular file");
+    std::vector<unsigned char> bytes;
+    bool good = true;
+    if (status.st_size > 0) bytes.reserve(static_cast<size_t>(status.st_size));
     unsigned char chunk[65536];
     while (good) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);

@@ -2,12 +2,20 @@
 
 #include <dlfcn.h>
 
+#include <veskora/RegularFile.h>
+
 namespace com {
 namespace veskora {
 namespace tolvane {
 
 LinuxPlugin::LinuxPlugin(const std::string& pluginPath)
     : d_pluginPath(pluginPath), d_pluginHandle(nullptr) {
+    // A path in a directory is opened only when it names a regular file: the
+    // loader would wait for ever on a FIFO. A bare name is left to the
+    // loader's own search.
+    if (d_pluginPath.find('/') != std::string::npos && !isReadableRegularFile(d_pluginPath)) {
+        throw canNotLoadPlugin;
+    }
     d_pluginHandle = dlopen(d_pluginPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!d_pluginHandle) {
         dlerror();  // fetching the text clears it

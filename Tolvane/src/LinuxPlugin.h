@@ -1,6 +1,7 @@
 // A plug-in library opened with the dynamic loader, with immediate binding
 // and global symbol visibility so that later plug-ins see its libraries.
-// Construction throws canNotLoadPlugin when the file cannot be opened; the
+// Construction throws canNotLoadPlugin when the file cannot be opened (a
+// path that names no regular file is not opened at all); the
 // last release closes the library. Emulators of several threads share a
 // plug-in object, so its count is atomic.
 #ifndef VESKORA_TOLVANE_LINUXPLUGIN_H

@@ -4,6 +4,7 @@
 #include "PluginPath.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,13 +107,23 @@ TEST(PluginManager, RetriesAFailedOpen) {
 }
 
 TEST(LinuxPlugin, RejectsNonLibraries) {
-    const std::string path = std::string(VESKORA_SOURCE_DIR) + "/Tolvane/CMakeLists.txt";
-    try {
-        com::veskora::tolvane::LinuxPlugin plugin(path);
-        ADD_FAILURE() << "opened a text file";
-    } catch (IPlugin::PluginException e) {
-        EXPECT_EQ(IPlugin::canNotLoadPlugin, e);
+    // A FIFO without a writer is refused without waiting for one.
+    const std::string fifo =
+        (std::filesystem::temp_directory_path() / ("tolvane_fifo_" + std::to_string(getpid())))
+            .string();
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    const std::string paths[] = {std::string(VESKORA_SOURCE_DIR) + "/Tolvane/CMakeLists.txt",
+                                 sd_pluginDir, fifo, "/dev/zero"};
+    for (const std::string& path : paths) {
+        try {
+            com::veskora::tolvane::LinuxPlugin plugin(path);
+            ADD_FAILURE() << "opened " << path;
+        } catch (IPlugin::PluginException e) {
+            EXPECT_EQ(IPlugin::canNotLoadPlugin, e) << path;
+        }
     }
+    ::unlink(fifo.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "e2e_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,11 +49,17 @@ TEST(ScalableFontTest, AFontThatCannotBeOpenedLeavesTheBitmapFonts) {
     ASSERT_FALSE(receipt.empty());
     const std::string expected = e2e::emulatePieces({receipt});
     ASSERT_FALSE(expected.empty());
-    for (const char* file : {"/nonexistent/font.ttf", "/etc/hostname"}) {
+    // A FIFO without a writer is never waited on.
+    const std::string fifo = e2e::scratchPath("font.fifo");
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    for (const std::string& file : {std::string("/nonexistent/font.ttf"),
+                                    std::string("/etc/hostname"), fifo}) {
         SCOPED_TRACE(file);
         const std::string config = scalableConfiguration("unusable", file);
         EXPECT_TRUE(expected == e2e::emulatePieces({receipt}, config));
     }
+    ::unlink(fifo.c_str());
 }
 
 }  // namespace
