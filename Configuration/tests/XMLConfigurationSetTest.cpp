@@ -80,6 +80,19 @@ std::string stringAt(IConfigurationSet& set, const std::string& path) {
     return *value;
 }
 
+std::wstring wideAt(IConfigurationSet& set, const std::string& path) {
+    const std::wstring* value = 0;
+    set.retrieveLockedSetting(path)->getValue(&value);
+    return *value;
+}
+
+std::string binaryAt(IConfigurationSet& set, const std::string& path) {
+    const unsigned char* binary = 0;
+    size_t length = 0;
+    set.retrieveLockedSetting(path)->getLockedBinaryBuffer(&binary, &length);
+    return std::string(reinterpret_cast<const char*>(binary), length);
+}
+
 TEST(XMLConfigurationSetTest, EmptySetWritesEmptyDocumentElement) {
     AutoRefCounted<IConfigurationSet> set = newSet(sd_xml);
     const std::string text = xmlText(*set.operator->());
@@ -188,11 +201,7 @@ TEST(XMLConfigurationSetTest, ValueReadingRules) {
         {"empty string", settingElement("v", "string", ""),
          [](IConfigurationSet& s) { EXPECT_EQ("", stringAt(s, "/v")); }},
         {"empty wide", settingElement("v", "unicodeString", ""),
-         [](IConfigurationSet& s) {
-             const std::wstring* w = 0;
-             s.retrieveLockedSetting("/v")->getValue(&w);
-             EXPECT_TRUE(w->empty());
-         }},
+         [](IConfigurationSet& s) { EXPECT_EQ(std::wstring(), wideAt(s, "/v")); }},
         {"empty binary", settingElement("v", "binary", ""),
          [](IConfigurationSet& s) {
              size_t n = 9;
@@ -200,20 +209,11 @@ TEST(XMLConfigurationSetTest, ValueReadingRules) {
              EXPECT_EQ(0u, n);
          }},
         {"binary with white space", settingElement("v", "binary", " YW\nJj "),
-         [](IConfigurationSet& s) {
-             const unsigned char* b = 0;
-             size_t n = 0;
-             s.retrieveLockedSetting("/v")->getLockedBinaryBuffer(&b, &n);
-             EXPECT_EQ("abc", std::string(reinterpret_cast<const char*>(b), n));
-         }},
+         [](IConfigurationSet& s) { EXPECT_EQ("abc", binaryAt(s, "/v")); }},
         {"entities in text", settingElement("v", "string", "&lt;&amp;&#x41;"),
          [](IConfigurationSet& s) { EXPECT_EQ("<&A", stringAt(s, "/v")); }},
         {"wide text", settingElement("v", "unicodeString", "h&#xE9;&#x1F600;"),
-         [](IConfigurationSet& s) {
-             const std::wstring* w = 0;
-             s.retrieveLockedSetting("/v")->getValue(&w);
-             EXPECT_EQ(std::wstring(L"h\u00e9\U0001F600"), *w);
-         }},
+         [](IConfigurationSet& s) { EXPECT_EQ(std::wstring(L"h\u00e9\U0001F600"), wideAt(s, "/v")); }},
         {"nan word", settingElement("v", "double", " -nan"),
          [](IConfigurationSet& s) { EXPECT_TRUE(std::isnan(valueAt<double>(s, "/v"))); }},
         {"inf word", settingElement("v", "float", "inf"),
@@ -223,18 +223,9 @@ TEST(XMLConfigurationSetTest, ValueReadingRules) {
         {"string in CDATA", settingElement("v", "string", "<![CDATA[cdata]]>"),
          [](IConfigurationSet& s) { EXPECT_EQ("cdata", stringAt(s, "/v")); }},
         {"wide string in CDATA", settingElement("v", "unicodeString", "<![CDATA[cdata]]>"),
-         [](IConfigurationSet& s) {
-             const std::wstring* w = 0;
-             s.retrieveLockedSetting("/v")->getValue(&w);
-             EXPECT_EQ(std::wstring(L"cdata"), *w);
-         }},
+         [](IConfigurationSet& s) { EXPECT_EQ(std::wstring(L"cdata"), wideAt(s, "/v")); }},
         {"binary in CDATA", settingElement("v", "binary", "<![CDATA[YWJj]]>"),
-         [](IConfigurationSet& s) {
-             const unsigned char* b = 0;
-             size_t n = 0;
-             s.retrieveLockedSetting("/v")->getLockedBinaryBuffer(&b, &n);
-             EXPECT_EQ("abc", std::string(reinterpret_cast<const char*>(b), n));
-         }},
+         [](IConfigurationSet& s) { EXPECT_EQ("abc", binaryAt(s, "/v")); }},
         {"text around CDATA", settingElement("v", "string", "abc<![CDATA[def]]>ghi"),
          [](IConfigurationSet& s) { EXPECT_EQ("abcdefghi", stringAt(s, "/v")); }},
         {"markup kept in CDATA", settingElement("v", "string", "<![CDATA[<&>]]>"),
