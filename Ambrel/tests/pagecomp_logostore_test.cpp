@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,80 @@ TEST(LogoStoreSavingTest, LeavesTheSameKeysAndValues) {
             }
             EXPECT_EQ(8u, kept) << all;
             EXPECT_EQ(c.keys, keys) << c.steps.size() << " steps, forwarded " << forwarded;
+        }
+    }
+}
+
+// The same logos in memory, slot by slot.
+std::string compareSlots(LogoStore& one, LogoStore& other) {
+    for (uint32_t i = 0; i < LogoStore::sd_numLogos; ++i) {
+        uint32_t w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        const uint8_t* d1 = one.getLogoData(i, &w1, &h1);
+        const uint8_t* d2 = other.getLogoData(i, &w2, &h2);
+        if (w1 != w2 || h1 != h2 || !d1 != !d2 ||
+            (d1 && std::vector<uint8_t>(d1, d1 + w1 * (h1 / 8)) !=
+                       std::vector<uint8_t>(d2, d2 + w2 * (h2 / 8)))) {
+            return "slot " + std::to_string(i);
+        }
+    }
+    return "";
+}
+
+// Random saved sets (whole slots, single keys, mismatched sizes, up to every
+// slot) and random definitions and deletions: a store-made set ends exactly
+// as a set the store can use only through the interface.
+TEST(LogoStoreSavingTest, AStoreMadeSetEndsAsOneUsedThroughTheInterface) {
+    std::mt19937 random(32);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        AutoRefCounted<IConfigurationSet> plain = emptySet();
+        AutoRefCounted<IConfigurationSet> inner = emptySet();
+        const uint32_t saved = random() % 2 ? random() % 8 : random() % 256;
+        for (uint32_t n = 0; n < saved; ++n) {
+            char stem[32];
+            std::snprintf(stem, sizeof stem, "Ambrel/LogoStore/Logo%02X",
+                          unsigned(1 + random() % 255));
+            const uint32_t keys = random() % 8 ? 7 : 1 + random() % 6;
+            const uint32_t size = 8 * (1 + random() % 2);
+            const size_t length = size * (size / 8) - (random() % 10 ? 0 : 1);
+            for (AutoRefCounted<IConfigurationSet> set : {plain, inner}) {
+                if (keys & 1) putUInt32(set, std::string(stem) + "Width", size);
+                if (keys & 2) putUInt32(set, std::string(stem) + "Height", size);
+                if (keys & 4) putBinary(set, std::string(stem) + "Data",
+                                        std::vector<uint8_t>(length, uint8_t(n)));
+            }
+        }
+        AutoRefCounted<LogoStore> one(new LogoStore());
+        AutoRefCounted<LogoStore> other(new LogoStore());
+        one->setConfiguration(plain);
+        other->setConfiguration(AutoRefCounted<IConfigurationSet>(new ForwardingSet(inner)));
+        ASSERT_EQ("", compareSlots(*one, *other));
+        for (int step = 0; step < 5; ++step) {
+            const uint32_t choice = random() % 8;
+            if (choice == 0) {
+                const uint32_t slot = random() % 260;
+                one->deleteLogo(slot);
+                other->deleteLogo(slot);
+            } else if (choice == 1) {
+                one->endLogoRegistration();
+                other->endLogoRegistration();
+            } else {
+                one->beginLogoRegistration();
+                other->beginLogoRegistration();
+                const uint32_t count = random() % 3 ? random() % 4 : random() % 256;
+                for (uint32_t i = 0; i < count; ++i) {
+                    const uint32_t slot = random() % 3 ? i : random() % 255;
+                    const uint32_t width = 8 * (1 + random() % 3);
+                    const std::vector<uint8_t> data(width, uint8_t(random()));
+                    one->setLogoData(slot, width, 8, data.data());
+                    other->setLogoData(slot, width, 8, data.data());
+                }
+                one->endLogoRegistration();
+                other->endLogoRegistration();
+            }
+            ASSERT_TRUE(plain->equals(AutoRefCounted<const IConfigurationSet>(inner.get()))) << "step " << step << "\n"
+                                              << dump(inner) << "---\n" << dump(plain);
+            ASSERT_EQ("", compareSlots(*one, *other)) << "step " << step;
         }
     }
 }
