@@ -130,17 +130,11 @@ TEST_F(LogoStoreTest, WithoutASetNothingIsWritten) {
 
 // A set that hands every call to a store-made set: a set the store did not
 // make, which the logo store can only use through the interface.
-class ForwardingSet : public com::veskora::CountedObject<IConfigurationSet> {
+class ForwardingSet : public UnstoredSet {
 public:
     explicit ForwardingSet(AutoRefCounted<IConfigurationSet> inner) : d_inner(inner) {}
     virtual ~ForwardingSet() {}
     const std::string* getType() const override { return d_inner->getType(); }
-    bool capLoadAndSave() const override { return false; }
-    void load(const std::string&) override { throw unsupportedException; }
-    void save(const std::string&) override { throw unsupportedException; }
-    bool capSerialize() const override { return false; }
-    void unserialize(const unsigned char*, size_t) override { throw unsupportedException; }
-    void serialize(unsigned char*, size_t, size_t*) override { throw unsupportedException; }
     bool checkModified() override { return d_inner->checkModified(); }
     AutoRefCounted<ISetting> retrieveSetting(const std::string& path) override {
         return d_inner->retrieveSetting(path);
