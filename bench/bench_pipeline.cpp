@@ -2,12 +2,14 @@
 // configuration and the real plug-ins, one Tolvane_emulate call per receipt,
 // the output blocks walked and every handle released. Reports receipts per
 // second, input and output bytes per second, the exceptions thrown per job,
-// and the resident memory before and after 10,000 jobs (it must stay flat).
+// the resident memory before and after 10,000 jobs (it must stay flat), and
+// the peak of one job, fresh and as the median of many.
 // The receipt of applications (initialise, status request, bit images, two
 // code pages) runs with a minimal configuration, as a new user writes one.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -15,6 +17,7 @@
 #include <veskora/hurvel/HurvelExports.h>
 #include <veskora/tolvane/TolvaneExports.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include <iterator>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <cxxabi.h>
 
@@ -343,6 +347,47 @@ void memoryOver10000Jobs(benchmark::State& state) {
 }
 BENCHMARK(memoryOver10000Jobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Resets the kernel's peak of the resident set to the resident set now, in
+// kB.
+double resetPeakKiB() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusKiB("VmRSS");
+}
+
+// The peak resident set of one job above the one before it, in kB. Freed
+// memory is handed back to the system first, so that the peak counts what
+// the job itself holds at once rather than what the allocator kept.
+double jobPeakKiB(void* emulator, const std::string& input) {
+    malloc_trim(0);
+    const double start = resetPeakKiB();
+    job(emulator, input);
+    return statusKiB("VmHWM") - start;
+}
+
+// The memory of one job of a receipt: the peak of the first job of a fresh
+// emulator (with everything it makes on first use), and the median peak of
+// the 101 jobs after it.
+void memoryOfOneJob(benchmark::State& state, const char* name) {
+    const std::string input = sample(name);
+    for (auto _ : state) {
+        void* emulator = newEmulator();
+        const double fresh = jobPeakKiB(emulator, input);
+        std::vector<double> peaks;
+        for (int i = 0; i < 101; ++i) peaks.push_back(jobPeakKiB(emulator, input));
+        Tolvane_release(emulator);
+        std::nth_element(peaks.begin(), peaks.begin() + 50, peaks.end());
+        state.counters["fresh_job_peak_KiB"] = fresh;
+        state.counters["median_job_peak_KiB"] = peaks[50];
+    }
+}
+BENCHMARK_CAPTURE(memoryOfOneJob, receipt, "receipt")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryOfOneJob, long_receipt, "long_receipt")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryOfOneJob, barcode_receipt, "barcode_receipt")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // One emulate call of about 5 MB of receipts: the output, and the peak
 // resident set above the one before the call (the kernel's peak is reset
 // first), also as a multiple of the output.
@@ -353,8 +398,7 @@ void memoryOfOneBigCall(benchmark::State& state) {
     for (auto _ : state) {
         void* emulator = newEmulator();
         job(emulator, pair);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const double start = statusKiB("VmRSS");
+        const double start = resetPeakKiB();
         const double output = double(job(emulator, input)) / 1024;
         const double peak = statusKiB("VmHWM") - start;
         Tolvane_release(emulator);

@@ -49,7 +49,15 @@ private:
     static std::string keyStem(uint32_t index);
     void emptySlot(uint32_t index);
     void loadSlot(uint32_t index);
-    void saveSlot(uint32_t index);
+    // Saves the slot, or removes its keys when it is empty. held has one bit
+    // per key (Width 1, Height 2, Data 4) that the set holds for the slot,
+    // or is sd_keysUnknown.
+    void saveSlot(uint32_t index, uint8_t held);
+    // The held bits of every slot, from one walk of the logo keys; all
+    // sd_keysUnknown when the set cannot be walked so.
+    void findHeldKeys(uint8_t held[sd_numLogos]) const;
+
+    static constexpr uint8_t sd_keysUnknown = 0xFF;
 
     AutoRefCounted<configuration::IConfigurationSet> d_config;
     LogoInfo d_logoList[sd_numLogos];

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <veskora/CountedObject.h>
 #include <veskora/IRefCounted.h>
 #include <veskora/configuration/IConfigurationSet.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
@@ -69,6 +70,18 @@ template <size_t N>
 std::string bytes(const char (&text)[N]) {
     return bytes(text, N - 1);
 }
+
+// The part of a set written for a test that has no stored form: it cannot
+// load, save or (un)serialise.
+class UnstoredSet : public com::veskora::CountedObject<IConfigurationSet> {
+public:
+    bool capLoadAndSave() const override { return false; }
+    void load(const std::string&) override { throw unsupportedException; }
+    void save(const std::string&) override { throw unsupportedException; }
+    bool capSerialize() const override { return false; }
+    void unserialize(const unsigned char*, size_t) override { throw unsupportedException; }
+    void serialize(unsigned char*, size_t, size_t*) override { throw unsupportedException; }
+};
 
 inline AutoRefCounted<IConfigurationSet> emptySet() {
     return getConfigurationSetFactory()->createConfigurationSet("ConfigurationSet");

@@ -1,6 +1,5 @@
 // The device control commands (ETB, CAN, ESC ?) and the memory switch
 // command ESC GS # with the load and save of the printer default settings.
-#include <veskora/CountedObject.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -71,17 +70,11 @@ std::string switchCommand(const std::string& functionAndSwitch, const std::strin
 }
 
 // A set that records the settings inserted into it, in order; it holds none.
-class RecordingSet : public com::veskora::CountedObject<IConfigurationSet> {
+class RecordingSet : public cmds12::UnstoredSet {
 public:
     RecordingSet() : d_type("ConfigurationSet") {}
     virtual ~RecordingSet() {}
     const std::string* getType() const override { return &d_type; }
-    bool capLoadAndSave() const override { return false; }
-    void load(const std::string&) override { throw unsupportedException; }
-    void save(const std::string&) override { throw unsupportedException; }
-    bool capSerialize() const override { return false; }
-    void unserialize(const unsigned char*, size_t) override { throw unsupportedException; }
-    void serialize(unsigned char*, size_t, size_t*) override { throw unsupportedException; }
     bool checkModified() override { return false; }
     AutoRefCounted<ISetting> retrieveSetting(const std::string&) override {
         throw noSettingAtPathException;

@@ -240,6 +240,28 @@ ConfigurationResult ConfigurationSet_findLockedSetting(const void* instance,
     });
 }
 
+ConfigurationResult ConfigurationSet_listPaths(
+    const void* instance, const unsigned char* branch, uint32_t branchLength,
+    void (*take)(void* context, const unsigned char* path, uint32_t pathLength), void* context) {
+    if (!instance || (!branch && branchLength) || !take) return badArgumentResult;
+    const ConfigurationSet* set =
+        dynamic_cast<const ConfigurationSet*>(static_cast<const IConfigurationSet*>(instance));
+    if (!set) return unsupportedResult;
+    return guarded([&] {
+        bool complete = true;
+        set->forEachPath(std::string(reinterpret_cast<const char*>(branch), branchLength),
+                         [&](const std::string& path) {
+                             if (path.size() > sd_maxLength) {
+                                 complete = false;  // a path beyond 32 bits is not handed
+                                 return;
+                             }
+                             take(context, reinterpret_cast<const unsigned char*>(path.data()),
+                                  static_cast<uint32_t>(path.size()));
+                         });
+        return complete ? successResult : unsupportedResult;
+    });
+}
+
 ConfigurationResult ConfigurationSet_retrieveSettingByIndex(
     void* instance, const unsigned char* branch, uint32_t index, void** setting,
     unsigned char* path, uint32_t pathBufferLengthCharsInclNULL,

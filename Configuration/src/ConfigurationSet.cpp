@@ -129,6 +129,14 @@ AutoRefCounted<const ISetting> ConfigurationSet::findLockedSetting(
     return const_pointer_cast<const ISetting>(it->second);
 }
 
+void ConfigurationSet::forEachPath(const std::string& branch,
+                                   const std::function<void(const std::string&)>& take) const {
+    for (SettingMap::const_iterator it = d_settings.lower_bound(branch);
+         it != d_settings.end() && beginsWith(it->first, branch); ++it) {
+        take(it->first);
+    }
+}
+
 ConfigurationSet::SettingMap::const_iterator ConfigurationSet::findByIndex(
     const std::string& branch, uint32_t index) const {
     SettingMap::const_iterator it = d_settings.lower_bound(branch);

@@ -57,6 +57,11 @@ public:
     // never throws.
     AutoRefCounted<const ISetting> findLockedSetting(const std::string& path) const;
 
+    // Hands take the path of every setting whose path begins with branch, in
+    // ascending order, in one walk; take must not change the set.
+    void forEachPath(const std::string& branch,
+                     const std::function<void(const std::string&)>& take) const;
+
     void insertSetting(const std::string& path, AutoRefCounted<ISetting> setting) override;
     size_t getSettingCount() const override;
     void removeSetting(const std::string& path) override;

@@ -258,6 +258,49 @@ TEST(ConfigurationExportsTest, FindLockedSettingFollowsTheSet) {
     }
 }
 
+// The paths under a branch, in order, in every set type: the keys that begin
+// with its bytes.
+TEST(ConfigurationExportsTest, ListPathsWalksOneBranch) {
+    for (const char* type : {"ConfigurationSet", "BinaryConfigurationSet", "XMLConfigurationSet"}) {
+        SCOPED_TRACE(type);
+        void* set = createSet(type);
+        for (const char* key : {"A", "A/B", "A/BC", "A/B/D", "A0", "B/A", "a/B"}) {
+            insertUint32(set, key, 1);
+        }
+        const struct {
+            std::string branch;
+            std::string paths;  // each followed by ";"
+        } cases[] = {
+            {"", "A;A/B;A/B/D;A/BC;A0;B/A;a/B;"},
+            {"A/B", "A/B;A/B/D;A/BC;"},
+            {"A/", "A/B;A/B/D;A/BC;"},
+            {"A", "A;A/B;A/B/D;A/BC;A0;"},
+            {"A/C", ""},
+            {"b", ""},
+            {std::string("A\0", 2), ""},
+        };
+        for (const auto& c : cases) {
+            std::string paths;
+            EXPECT_EQ(successResult,
+                      ConfigurationSet_listPaths(
+                          set, text(c.branch.data()), uint32_t(c.branch.size()),
+                          [](void* context, const unsigned char* path, uint32_t length) {
+                              static_cast<std::string*>(context)->append(
+                                  reinterpret_cast<const char*>(path), length).append(";");
+                          },
+                          &paths));
+            EXPECT_EQ(c.paths, paths) << c.branch;
+        }
+        void (*ignore)(void*, const unsigned char*, uint32_t) = [](void*, const unsigned char*,
+                                                                     uint32_t) {};
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_listPaths(0, text("A"), 1, ignore, 0));
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_listPaths(set, 0, 1, ignore, 0));
+        EXPECT_EQ(badArgumentResult, ConfigurationSet_listPaths(set, text("A"), 1, 0, 0));
+        EXPECT_EQ(successResult, ConfigurationSet_listPaths(set, 0, 0, ignore, 0));
+        ConfigurationSet_releaseInstance(set);
+    }
+}
+
 TEST(ConfigurationExportsTest, LoadAndSave) {
     const std::string path = std::string(::testing::TempDir()) + "cfgexp_" + std::to_string(getpid()) + ".xml";
     void* set = createSet("XMLConfigurationSet");

@@ -94,6 +94,13 @@ VESKORA_EXPORT ConfigurationResult ConfigurationSet_retrieveSetting(
  * that the store did not make gives unsupportedResult. */
 VESKORA_EXPORT ConfigurationResult ConfigurationSet_findLockedSetting(
     const void* instance, const unsigned char* path, uint32_t pathLength, const void** setting);
+/* The paths of the settings under a branch (the keys that begin with the
+ * branchLength bytes at branch), in ascending order and in one walk, each
+ * handed to take with context; take must neither throw nor change the set. A
+ * set that the store did not make gives unsupportedResult (and no path). */
+VESKORA_EXPORT ConfigurationResult ConfigurationSet_listPaths(
+    const void* instance, const unsigned char* branch, uint32_t branchLength,
+    void (*take)(void* context, const unsigned char* path, uint32_t pathLength), void* context);
 VESKORA_EXPORT ConfigurationResult ConfigurationSet_retrieveSettingByIndex(
     void* instance, const unsigned char* branch, uint32_t index, void** setting,
     unsigned char* path, uint32_t pathBufferLengthCharsInclNULL,
