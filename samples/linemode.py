@@ -92,6 +92,13 @@ def barcode(symbology, hri, width, height, data):
     return ESC + b"b" + bytes([symbology, hri, width, height]) + data + b"\x1e"
 
 
+def _setting(command, value, low, high, what):
+    """A command ending in one parameter byte that must lie in low-high."""
+    if not low <= value <= high:
+        raise ValueError("%s must be %d-%d" % (what, low, high))
+    return command + bytes([value])
+
+
 def _two_bytes(n):
     """A length as the commands take it: low byte, then high byte."""
     if not 0 <= n <= 0xFFFF:
@@ -108,23 +115,17 @@ def qr_model(model):
     Model 1, which common phone and scanner readers do not read: select
     Model 2 for codes meant to be scanned. The model, level and cell size
     stay as set for the emulator's life (ESC @ does not reset them)."""
-    if model not in (QR_MODEL_1, QR_MODEL_2):
-        raise ValueError("QR Code model must be 1 or 2")
-    return ESC + GS + b"yS0" + bytes([model])
+    return _setting(ESC + GS + b"yS0", model, QR_MODEL_1, QR_MODEL_2, "QR Code model")
 
 
 def qr_level(level):
     """ESC GS y S 1: the error-correction level, 0-3 for L, M, Q, H."""
-    if not 0 <= level <= 3:
-        raise ValueError("QR Code level must be 0-3 (L, M, Q, H)")
-    return ESC + GS + b"yS1" + bytes([level])
+    return _setting(ESC + GS + b"yS1", level, QR_LEVEL_L, QR_LEVEL_H, "QR Code level")
 
 
 def qr_cell_size(dots):
     """ESC GS y S 2: dots per module, 1-8 (3 at power-on)."""
-    if not 1 <= dots <= 8:
-        raise ValueError("QR Code cell size must be 1-8 dots")
-    return ESC + GS + b"yS2" + bytes([dots])
+    return _setting(ESC + GS + b"yS2", dots, 1, 8, "QR Code cell size in dots")
 
 
 def qr_data(data):
@@ -178,23 +179,17 @@ def pdf417_fixed_size(rows, columns):
 
 def pdf417_level(level):
     """ESC GS x S 1: the error-correction level, 0-8."""
-    if not 0 <= level <= 8:
-        raise ValueError("PDF417 level must be 0-8")
-    return ESC + GS + b"xS1" + bytes([level])
+    return _setting(ESC + GS + b"xS1", level, 0, 8, "PDF417 level")
 
 
 def pdf417_module_width(dots):
     """ESC GS x S 2: module width, 1-10 dots."""
-    if not 1 <= dots <= 10:
-        raise ValueError("PDF417 module width must be 1-10 dots")
-    return ESC + GS + b"xS2" + bytes([dots])
+    return _setting(ESC + GS + b"xS2", dots, 1, 10, "PDF417 module width in dots")
 
 
 def pdf417_row_height(modules):
     """ESC GS x S 3: row height, 1-10 module widths."""
-    if not 1 <= modules <= 10:
-        raise ValueError("PDF417 row height must be 1-10 module widths")
-    return ESC + GS + b"xS3" + bytes([modules])
+    return _setting(ESC + GS + b"xS3", modules, 1, 10, "PDF417 row height in module widths")
 
 
 def pdf417_data(data):
