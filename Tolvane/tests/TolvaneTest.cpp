@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ios>
 #include <map>
 
 #include "veskora/configuration/ISetting.h"
@@ -491,8 +492,9 @@ TEST_F(TolvaneFileTest, ChoosesTheSetTypeByEnding) {
         EXPECT_EQ(ITolvane::notReadyException, emulateError(*tolvane));
     }
 
-    // A file that cannot be read fails, whatever the store reports.
-    EXPECT_ANY_THROW(tolvane->initialize(path("missing.bin"), sd_pluginDir));
+    // A file that cannot be read fails with the stream library's failure,
+    // which the host documentation promises.
+    EXPECT_THROW(tolvane->initialize(path("missing.bin"), sd_pluginDir), std::ios_base::failure);
     EXPECT_EQ(ITolvane::notReadyException, emulateError(*tolvane));
 }
 
@@ -518,18 +520,10 @@ TEST_F(TolvaneFileTest, SavesTheSystemSet) {
     reloaded->initialize(path("saved.bin"), sd_pluginDir);
     EXPECT_EQ(-1, emulateError(*reloaded));
 
-    // A path that cannot be written: a set error resets the emulator, any
-    // other failure leaves it ready.
-    bool setError = false;
-    try {
-        tolvane->saveConfiguration(path("no/such/dir/x.bin"));
-        ADD_FAILURE() << "no exception";
-    } catch (ITolvane::TolvaneException e) {
-        EXPECT_EQ(ITolvane::configurationSerializationException, e);
-        setError = true;
-    } catch (...) {
-    }
-    EXPECT_EQ(setError ? int(ITolvane::notReadyException) : -1, emulateError(*tolvane));
+    // A path that cannot be written: the stream library's failure passes
+    // out, and the emulator stays ready.
+    EXPECT_THROW(tolvane->saveConfiguration(path("no/such/dir/x.bin")), std::ios_base::failure);
+    EXPECT_EQ(-1, emulateError(*tolvane));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // pages of the same input printed without the filters.
 #include "e2e_support.h"
 
+#include "PngFile.h"
+
 #include <veskora/configuration/IConfigurationSetFactory.h>
 #include <veskora/configuration/ISetting.h>
 
@@ -357,9 +359,25 @@ TEST_F(FilterPipelineTest, CouponsWrittenByThePreprocessorsSequences) {
 
 // The rows of printed from the top that the image was merged into: the
 // smallest count that makes plain merged equal printed; npos when none does.
-size_t mergedRows(const Page& plain, const Page& printed, const std::vector<std::string>& image) {
+// With kept, a row may also stay as plain had it (a line protected from
+// merging, as barcodes are); kept counts the rows that the image would have
+// changed.
+size_t mergedRows(const Page& plain, const Page& printed, const std::vector<std::string>& image,
+                  size_t* kept = nullptr) {
+    if (plain.width != printed.width || plain.height != printed.height) return std::string::npos;
     for (size_t count = inkedHeight(plain); count <= plain.height; ++count) {
-        if (same(merged(plain, image, count), printed)) return count;
+        const Page expected = merged(plain, image, count);
+        size_t keptRows = 0;
+        bool matches = true;
+        for (size_t y = 0; y < plain.height && matches; ++y) {
+            const Page row = rows(printed, y, 1);
+            if (same(row, rows(expected, y, 1))) continue;
+            matches = kept && same(row, rows(plain, y, 1));
+            ++keptRows;
+        }
+        if (!matches) continue;
+        if (kept) *kept = keptRows;
+        return count;
     }
     return std::string::npos;
 }
@@ -373,7 +391,17 @@ TEST_F(FilterPipelineTest, MergeWithAFixedImage) {
         storeImage(set, "lines", 4, image);
     });
     const Page plain = firstPage({receipt()}, VESKORA_DEFAULT_CONFIG);
-    EXPECT_NE(std::string::npos, mergedRows(plain, firstPage({receipt()}, config), image));
+    const Page page = firstPage({receipt()}, config);
+    size_t kept = 0;
+    EXPECT_NE(std::string::npos, mergedRows(plain, page, image, &kept));
+    // The receipt's barcode and QR Code stay clear of the image and read.
+    EXPECT_GT(kept, 0u);
+    const std::string png = e2e::scratchPath("merged.png");
+    std::string message;
+    ASSERT_TRUE(com::veskora::preview::writePng(page, png, message)) << message;
+    const std::string qr = "VESKORA MARKET receipt 2026-0042 total 11.10", number = "2026-0042";
+    const std::string both = e2e::zbarRead(png);  // the two symbols' bytes in either order
+    EXPECT_TRUE(both == qr + number || both == number + qr) << both;
 }
 
 TEST_F(FilterPipelineTest, MergePerJobFromThePreprocessorsSequence) {

@@ -1,18 +1,49 @@
-// The sample host's exit status: 0 when every call gave output, 1 with a
-// message when initialisation fails or a call gives no result, 2 for bad
-// arguments.
+// The command-line tools as a user meets them. The sample host: exit status
+// 0 when every call gave output, 1 with a message naming the cause when
+// initialisation fails or a call gives no result, 2 for bad arguments; a
+// failed run leaves an existing output file as it was. Both tools: --help,
+// --version and "-" for standard input.
 #include "e2e_support.h"
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <set>
+#include <string>
 
 namespace {
 
+const std::string kEmulate = "'" E2E_EMULATE "'";
+const std::string kPreview = "'" E2E_PREVIEW "'";
+
 int host(const std::string& arguments) {
     const int status =
-        std::system(("'" E2E_EMULATE "' " + arguments + " >/dev/null 2>&1").c_str());
+        std::system((kEmulate + " " + arguments + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a tool's command line; its exit status, with what it wrote to
+// standard error (standard output dropped) or, with toStdout, to standard
+// output.
+int tool(const std::string& command, std::string& text, bool toStdout = false) {
+    return e2e::capture("{ " + command + (toStdout ? " 2>/dev/null; }" : " 2>&1 >/dev/null; }"),
+                        text);
+}
+
+// The names in a directory, . and .. left out.
+std::set<std::string> names(const std::string& dir) {
+    std::set<std::string> found;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* entry = ::readdir(d)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") found.insert(name);
+        }
+        ::closedir(d);
+    }
+    return found;
 }
 
 TEST(SampleHostTest, ExitStatus) {
@@ -36,10 +67,103 @@ TEST(SampleHostTest, ExitStatus) {
         {output + " " + receipt + " " VESKORA_PLUGIN_DIR " " + receipt, 1},  // not .xml/.bin
         {output + config, 2},
         {" -x" + config + receipt, 2},
+        {config + receipt + " -o", 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.status, host(c.arguments)) << c.arguments;
     }
+}
+
+// Every failure names its cause before the general sentence, and leaves the
+// file that was there untouched, with no temporary file beside it.
+TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
+    const std::string receipt = e2e::samplePath("receipt");
+    const std::string dir = e2e::scratchPath("");
+    const std::string output = e2e::scratchPath("p.prn");
+    const std::string emptyFolder = e2e::scratchPath("plugins");
+    ::mkdir(emptyFolder.c_str(), 0700);
+    const std::string noPlugins = e2e::scratchPath("noplugins.xml");
+    e2e::writeFile(noPlugins, "<configuration/>");
+    const std::string broken = e2e::scratchPath("broken.xml");
+    e2e::writeFile(broken, "<configuration><Tolvane>");
+    const std::string text = e2e::scratchPath("config.txt");
+    e2e::writeFile(text, e2e::readFile(VESKORA_DEFAULT_CONFIG));
+    const std::string plugins = " " VESKORA_PLUGIN_DIR " ";
+    const std::string defaults = " " VESKORA_DEFAULT_CONFIG " ";
+    const struct {
+        std::string arguments;
+        std::string cause;
+    } cases[] = {
+        {defaults + plugins + dir + "nosuch.bin",
+         "cannot open input " + dir + "nosuch.bin: No such file or directory"},
+        {" " + dir + "nosuch.xml" + plugins + receipt,
+         "cannot read configuration " + dir + "nosuch.xml: No such file or directory"},
+        {" " + emptyFolder + plugins + receipt, "Is a directory"},
+        {" " + text + plugins + receipt, "the name must end in .xml or .bin"},
+        {" " + broken + plugins + receipt, "does not read as XML"},
+        {" " + noPlugins + plugins + receipt,
+         "names no source emulator plug-in (\"Tolvane/Source Emulator Plugin Path\" is missing)"},
+        {defaults + dir + "nosuch " + receipt, "plug-in folder " + dir + "nosuch: No such file"},
+        {defaults + receipt + " " + receipt, "plug-in folder " + receipt + ": Not a directory"},
+        {defaults + " " + emptyFolder + " " + receipt,
+         "source emulator plug-in " + emptyFolder + "/libAmbrel.so: No such file"},
+    };
+    e2e::writeFile(output, "precious\n");
+    const std::set<std::string> before = names(dir);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        e2e::writeFile(output, "precious\n");
+        std::string message;
+        EXPECT_EQ(1, tool(kEmulate + " -o '" + output + "'" + c.arguments, message));
+        const size_t cause = message.find(c.cause);
+        EXPECT_NE(std::string::npos, cause) << message;
+        EXPECT_LT(cause, message.find("initialisation failed")) << "the cause comes first";
+        EXPECT_EQ("precious\n", e2e::readFile(output));
+        EXPECT_EQ(before, names(dir));
+    }
+    // A write error says why.
+    std::string message;
+    EXPECT_EQ(1, tool(kEmulate + " -o /dev/full" + defaults + plugins + receipt, message));
+    EXPECT_NE(std::string::npos, message.find("/dev/full: No space left on device")) << message;
+}
+
+// A successful run replaces the file whole, keeping its mode.
+TEST(SampleHostTest, OutputReplacedOnSuccess) {
+    const std::string output = e2e::scratchPath("p.prn");
+    e2e::writeFile(output, std::string(100000, 'x'));
+    ::chmod(output.c_str(), 0640);
+    ASSERT_EQ(0, e2e::emulate({e2e::samplePath("receipt")}, output));
+    EXPECT_EQ(e2e::readFile(e2e::expectedPath("receipt.prn")), e2e::readFile(output));
+    struct stat status;
+    ASSERT_EQ(0, ::stat(output.c_str(), &status));
+    EXPECT_EQ(0640u, status.st_mode & 07777u);
+    EXPECT_EQ((std::set<std::string>{"p.prn"}), names(e2e::scratchPath("")));
+}
+
+TEST(ToolsTest, HelpVersionAndStandardInput) {
+    for (const std::string& program : {kEmulate, kPreview}) {
+        SCOPED_TRACE(program);
+        std::string text;
+        EXPECT_EQ(0, tool(program + " --help", text, true));
+        EXPECT_EQ(0u, text.find("usage: ")) << text;
+        EXPECT_EQ(0, tool(program + " --version", text, true));
+        EXPECT_NE(std::string::npos, text.find(" " E2E_VERSION "\n")) << text;
+    }
+    const std::string fromFile = e2e::scratchPath("file.prn");
+    const std::string fromStdin = e2e::scratchPath("stdin.prn");
+    const std::string receipt = e2e::samplePath("receipt");
+    ASSERT_EQ(0, e2e::emulate({receipt}, fromFile));
+    std::string text;
+    ASSERT_EQ(0, tool(kEmulate + " -o '" + fromStdin + "' " VESKORA_DEFAULT_CONFIG
+                      " " VESKORA_PLUGIN_DIR " - < '" + receipt + "'", text))
+        << text;
+    EXPECT_EQ(e2e::readFile(fromFile), e2e::readFile(fromStdin));
+
+    const std::string prefix = e2e::scratchPath("stdin");
+    ASSERT_EQ(0, tool(kPreview + " -o '" + prefix + "' - < '" + fromFile + "'", text)) << text;
+    ASSERT_EQ(0, e2e::preview(fromFile, e2e::scratchPath("file")));
+    EXPECT_EQ(e2e::readFile(e2e::scratchPath("file-1.png")), e2e::readFile(prefix + "-1.png"));
+    EXPECT_EQ(2, tool(kPreview + " - < '" + fromFile + "'", text));  // no name for the pages
 }
 
 }  // namespace

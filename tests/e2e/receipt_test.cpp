@@ -1,6 +1,6 @@
 // The sample receipt from line-mode bytes to printer stream and picture: the
-// stream equals the expected one byte for byte, and the preview shows the
-// expected dots where chosen characters print.
+// stream equals the expected one byte for byte, the preview shows the
+// expected dots where chosen characters print, and its symbols read back.
 #include "e2e_support.h"
 
 #include "DotText.h"
@@ -88,6 +88,25 @@ TEST(ReceiptTest, PreviewShowsTheExpectedDots) {
     // One letter in two code pages is one glyph.
     ASSERT_TRUE(seen.count("e-acute-cp437") && seen.count("e-acute-cp1252"));
     EXPECT_EQ(seen["e-acute-cp437"], seen["e-acute-cp1252"]);
+}
+
+// The receipt's barcode and QR Code read back with independent readers: the
+// Code128 receipt number and the Model 2 QR Code at level M.
+TEST(ReceiptTest, SymbolsReadBack) {
+    const std::string stream = e2e::scratchPath("receipt.prn");
+    ASSERT_EQ(0, e2e::emulate({e2e::samplePath("receipt")}, stream));
+    const std::string prefix = e2e::scratchPath("receipt");
+    ASSERT_EQ(0, e2e::preview(stream, prefix));
+    const std::string png = prefix + "-1.png";
+    const std::string number = "2026-0042";
+    const std::string qr = "VESKORA MARKET receipt 2026-0042 total 11.10";
+    const std::vector<e2e::Reading> readings = e2e::zxingRead(png, "QRCode");
+    ASSERT_EQ(1u, readings.size());
+    EXPECT_EQ(qr, readings[0].bytes);
+    EXPECT_EQ("M", readings[0].level);
+    // zbarimg reads both symbols, their bytes run together in either order.
+    const std::string both = e2e::zbarRead(png);
+    EXPECT_TRUE(both == qr + number || both == number + qr) << both;
 }
 
 TEST(ReceiptTest, LongReceiptPrintsEveryLine) {

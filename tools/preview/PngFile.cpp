@@ -20,15 +20,18 @@ const Rgb kColours[4] = {
     {110, 0, 0},      // both planes
 };
 
-// Closes the file and frees libpng's structures on every path out.
+// Closes the file and frees libpng's structures on every path out; a file
+// that was not finished is removed, so no partial picture stays behind.
 struct PngWriter {
     std::FILE* file;
     png_structp png;
     png_infop info;
-    PngWriter() : file(0), png(0), info(0) {}
+    const char* path;  // set while the file is unfinished
+    PngWriter() : file(0), png(0), info(0), path(0) {}
     ~PngWriter() {
         if (png) png_destroy_write_struct(&png, info ? &info : 0);
         if (file) std::fclose(file);
+        if (path) std::remove(path);
     }
 };
 
@@ -69,6 +72,7 @@ bool writePng(const Page& page, const std::string& path, std::string& message) {
         message = std::strerror(errno);
         return false;
     }
+    writer.path = path.c_str();
     writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, 0, 0, 0);
     if (writer.png) writer.info = png_create_info_struct(writer.png);
     if (!writer.info) {
@@ -101,6 +105,7 @@ bool writePng(const Page& page, const std::string& path, std::string& message) {
         message = std::strerror(errno);
         return false;
     }
+    writer.path = 0;
     return true;
 }
 

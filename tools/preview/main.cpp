@@ -4,7 +4,9 @@
 //   preview --region NAME,PAGE,X,Y,WIDTH,HEIGHT [--region ...] STREAM
 //
 // The first form writes PREFIX-1.png, PREFIX-2.png, ... (PREFIX defaults to
-// STREAM without its extension), one per page; a cut ends a page. The second
+// STREAM without its extension; STREAM "-", standard input, needs -o), one
+// per page; a cut ends a page. A page that cannot be written leaves no file
+// and stops the preview with status 1. The second
 // prints the named rectangles of the pages (pages count from 1) as dot text,
 // the form of the expected dot patterns. A byte that begins no known command
 // stops the preview with its offset and value, exit status 1.
@@ -13,9 +15,11 @@
 #include "PngFile.h"
 #include "RasterStreamReader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -30,11 +34,36 @@ struct Region {
     size_t page, x, y, width, height;
 };
 
+#ifndef VESKORA_VERSION
+#define VESKORA_VERSION "unknown"
+#endif
+
+const char kUsage[] =
+    "usage: preview [-o PREFIX] STREAM\n"
+    "       preview --region NAME,PAGE,X,Y,WIDTH,HEIGHT [--region ...] STREAM\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: preview [-o PREFIX] STREAM\n"
-                 "       preview --region NAME,PAGE,X,Y,WIDTH,HEIGHT [--region ...] STREAM\n");
+    std::fputs(kUsage, stderr);
     return 2;
+}
+
+int help() {
+    std::fputs(kUsage, stdout);
+    std::fputs("\n"
+               "Draws a raster printer stream (STREAM, or - for standard input) as PNG pages,\n"
+               "one pixel per dot; a cut ends a page.\n"
+               "\n"
+               "  -o PREFIX   write PREFIX-1.png, PREFIX-2.png, ... (default: STREAM without\n"
+               "              its extension; needed for standard input)\n"
+               "  --region NAME,PAGE,X,Y,WIDTH,HEIGHT\n"
+               "              print that rectangle of a page (pages count from 1) as dot text:\n"
+               "              '.' paper, '#' black, 'r' alternate colour, 'x' both\n"
+               "  --help      show this help;  --version  show the version\n"
+               "\n"
+               "Exit status: 0 on success, 1 when the stream does not read or a page cannot\n"
+               "be written, 2 for bad arguments.\n",
+               stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 bool parseRegion(const std::string& text, Region& region) {
@@ -88,6 +117,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     for (int arg = 1; arg < argc; ++arg) {
         const std::string option = argv[arg];
+        if (option == "--help" || option == "-h") return help();
+        if (option == "--version") {
+            std::printf("preview %s\n", VESKORA_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         if (option == "-o" && arg + 1 < argc) {
             prefix = argv[++arg];
         } else if (option == "--region" && arg + 1 < argc) {
@@ -102,14 +136,29 @@ int main(int argc, char** argv) {
     }
     if (positional.size() != 1 || (!prefix.empty() && !regions.empty())) return usage();
     const std::string streamPath = positional[0];
+    const bool fromStdin = streamPath == "-";
+    if (fromStdin && prefix.empty() && regions.empty()) {
+        std::fprintf(stderr, "preview: standard input needs -o PREFIX\n");
+        return usage();
+    }
 
-    std::ifstream file(streamPath.c_str(), std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "preview: cannot open %s\n", streamPath.c_str());
+    std::ifstream file;
+    if (!fromStdin) {
+        file.open(streamPath.c_str(), std::ios::binary);
+        if (!file) {
+            std::fprintf(stderr, "preview: cannot open %s: %s\n", streamPath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+    if (fromStdin) std::ios::sync_with_stdio(false);  // block reads; only stdio writes here
+    std::istream& in = fromStdin ? std::cin : file;
+    const std::vector<uint8_t> stream((std::istreambuf_iterator<char>(in)),
+                                      std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        std::fprintf(stderr, "preview: cannot read %s\n", streamPath.c_str());
         return 1;
     }
-    const std::vector<uint8_t> stream((std::istreambuf_iterator<char>(file)),
-                                      std::istreambuf_iterator<char>());
     std::vector<RasterCommand> commands;
     StreamError error = {0, 0, 0};
     if (!RasterStreamReader::read(stream.data(), stream.size(), commands, error)) {

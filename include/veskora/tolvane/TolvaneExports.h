@@ -1,8 +1,11 @@
 /* The core library's functions with C linkage for hosts that work on opaque
  * handles. An emulator handle is an ITolvane*, a block handle an
  * IBinaryDataBlock*; every handle handed out carries one reference for the
- * host, given back with the matching release function. The create, initialise
- * and emulate functions catch every error and report it as 0 or NULL. */
+ * host, given back with the matching release function. No exception leaves
+ * these functions: the create, initialise and emulate functions report every
+ * error as 0 or NULL, without its cause (a C++ host that needs the cause uses
+ * ITolvane, from getTolvaneFactory() in ITolvaneFactory.h, whose exceptions
+ * ITolvane.h lists). A null handle does nothing. */
 #ifndef VESKORA_TOLVANE_TOLVANEEXPORTS_H
 #define VESKORA_TOLVANE_TOLVANEEXPORTS_H
 
@@ -20,7 +23,11 @@ extern "C" {
 VESKORA_EXPORT void* Tolvane_create(void);
 VESKORA_EXPORT void Tolvane_addRef(void* instance);
 VESKORA_EXPORT void Tolvane_release(void* instance);
-/* 1 on success, 0 on any failure. */
+/* 1 on success, 0 on any failure (a null text included); a failed
+ * initialisation leaves the emulator not ready, so Tolvane_emulate answers
+ * NULL. The set type of the file follows its ending, ".xml" or ".bin" in any
+ * case; Tolvane_initializeFromData takes the type name "XMLConfigurationSet"
+ * or "BinaryConfigurationSet". */
 VESKORA_EXPORT uint32_t Tolvane_initializeFromFile(void* instance, const char* filePath,
                                                    const char* pluginDirPath);
 VESKORA_EXPORT uint32_t Tolvane_initializeFromData(void* instance, const char* type,

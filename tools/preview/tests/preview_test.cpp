@@ -187,4 +187,18 @@ TEST(PngFileTest, RoundTripKeepsEveryDot) {
     EXPECT_FALSE(writePng(empty, path, message));
 }
 
+// A page PNG cannot hold (taller than the library's row limit) fails and
+// leaves no file behind, also where an older picture stood.
+TEST(PngFileTest, UnfinishedPictureIsRemoved) {
+    const std::string path = ::testing::TempDir() + "preview_test_tall_" +
+                             std::to_string(::getpid()) + ".png";
+    Page old = {1, 1, {1}};
+    std::string message;
+    ASSERT_TRUE(writePng(old, path, message)) << message;
+    Page tall = {1, 1000001, std::vector<uint8_t>(1000001, 0)};
+    EXPECT_FALSE(writePng(tall, path, message));
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(0, ::access(path.c_str(), F_OK)) << path << " is left behind";
+}
+
 }  // namespace
