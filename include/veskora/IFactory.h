@@ -13,6 +13,9 @@ namespace veskora {
 class IFactory {
 public:
     virtual const std::string& getFactoryType() const = 0;
+
+protected:
+    ~IFactory() = default;
 };
 
 }  // namespace veskora

@@ -19,6 +19,9 @@ class IRefCounted {
 public:
     virtual uint32_t addRef() const = 0;
     virtual uint32_t release() const = 0;
+
+protected:
+    ~IRefCounted() = default;
 };
 
 template <class T>
