@@ -8,7 +8,7 @@
 #   A plug-in lib<n>.so (a module the core opens by path), plus <n>_objects.
 #   Installed into the plug-in folder unless NO_INSTALL (test plug-ins).
 # veskora_test(NAME <t> SOURCES ... [LINK ...])
-#   A GoogleTest executable registered with CTest.
+#   A GoogleTest executable registered with CTest; none with BUILD_TESTING off.
 # veskora_fuzz(NAME <f> SOURCES ... [LINK ...])
 #   A libFuzzer executable, built only with VESKORA_FUZZ; the test script runs
 #   every target listed in the global property VESKORA_FUZZ_TARGETS.
@@ -91,7 +91,7 @@ endfunction()
 
 function(veskora_test)
   _veskora_parse(T ${ARGN})
-  if(VESKORA_FUZZ)
+  if(VESKORA_FUZZ OR NOT BUILD_TESTING)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
