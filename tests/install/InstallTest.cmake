@@ -62,23 +62,28 @@ foreach(path ${plugin_dir} ${default_config})
   endif()
 endforeach()
 if(USE STREQUAL "pkg-config")
-  # The flags are plain paths too; a copy of the file elsewhere names its own
-  # tree with --define-prefix.
+  # The flags are plain paths too.
   find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
   execute_process(COMMAND ${pkg_config} --cflags --libs veskora OUTPUT_VARIABLE flags
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT flags STREQUAL "-I${PREFIX}/include -L${PREFIX}/${LIBDIR} -lTolvane -lHurvel -lDravik -lConfiguration")
+  set(libs "-lTolvane -lHurvel -lDravik -lConfiguration")
+  if(NOT flags STREQUAL "-I${PREFIX}/include -L${PREFIX}/${LIBDIR} ${libs}")
     message(FATAL_ERROR "pkg-config flags: ${flags}")
   endif()
-  set(moved ${WORK_DIR}/moved)
-  file(REMOVE_RECURSE ${moved})
-  file(COPY ${PREFIX}/${LIBDIR}/pkgconfig DESTINATION ${moved}/${LIBDIR})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${moved}/${LIBDIR}/pkgconfig
-      PKG_CONFIG_LIBDIR=${moved}/${LIBDIR}/pkgconfig
-      ${pkg_config} --define-prefix --variable=plugindir veskora
-    OUTPUT_VARIABLE moved_plugin_dir OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT moved_plugin_dir STREQUAL "${moved}/${LIBDIR}/veskora")
-    message(FATAL_ERROR "plug-in folder of the moved file: ${moved_plugin_dir}")
+  # A copy of the file elsewhere names its own tree with --define-prefix,
+  # which takes the prefix two folders above the file (so not with a
+  # multiarch library folder, which only /usr has).
+  if(NOT LIBDIR MATCHES "/")
+    set(moved ${WORK_DIR}/moved)
+    file(REMOVE_RECURSE ${moved})
+    file(COPY ${PREFIX}/${LIBDIR}/pkgconfig DESTINATION ${moved}/${LIBDIR})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${moved}/${LIBDIR}/pkgconfig
+        PKG_CONFIG_LIBDIR=${moved}/${LIBDIR}/pkgconfig
+        ${pkg_config} --define-prefix --variable=plugindir veskora
+      OUTPUT_VARIABLE moved_plugin_dir OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT moved_plugin_dir STREQUAL "${moved}/${LIBDIR}/veskora")
+      message(FATAL_ERROR "plug-in folder of the moved file: ${moved_plugin_dir}")
+    endif()
   endif()
 endif()
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_build}/opencore ${plugin_dir}/libTolvane.so)
