@@ -18,10 +18,10 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/VeskoraConfigVersion.cmake
 install(FILES ${CMAKE_BINARY_DIR}/VeskoraConfig.cmake ${CMAKE_BINARY_DIR}/VeskoraConfigVersion.cmake
   DESTINATION ${VESKORA_INSTALL_CMAKEDIR})
 
-# The .pc file names the prefix given at install time (cmake --install
-# --prefix), so its paths are plain absolute paths; a tree moved after the
-# install is found with pkg-config --define-prefix. A folder given as an
-# absolute path stays one.
+# The .pc file is written at install time with the prefix of the install
+# (cmake --install --prefix), so its paths are plain absolute paths; a tree
+# moved after the install is found with pkg-config --define-prefix. An
+# install folder set as an absolute path is written as it is.
 set(VESKORA_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 foreach(dir INCLUDEDIR LIBDIR DATADIR)
   set(VESKORA_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
@@ -35,9 +35,11 @@ install(CODE "
   cmake_path(SET pc_prefix NORMALIZE \"\${CMAKE_INSTALL_PREFIX}\")
   string(REGEX REPLACE \"/+$\" \"\" pc_prefix \"\${pc_prefix}\")
   file(READ \"${CMAKE_BINARY_DIR}/veskora.pc.in\" pc_body)
-  file(WRITE \"${CMAKE_BINARY_DIR}/pkgconfig/veskora.pc\" \"prefix=\${pc_prefix}\\n\${pc_body}\")
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${VESKORA_INSTALL_PKGCONFIGDIR}\" TYPE FILE
-    FILES \"${CMAKE_BINARY_DIR}/pkgconfig/veskora.pc\")")
+  set(pc_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VESKORA_INSTALL_PKGCONFIGDIR}/veskora.pc\")
+  message(STATUS \"Installing: \${pc_file}\")
+  file(WRITE \"\${pc_file}\" \"prefix=\${pc_prefix}\\n\${pc_body}\")
+  file(CHMOD \"\${pc_file}\" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${pc_file}\")")
 
 install(FILES ${CMAKE_SOURCE_DIR}/config/default.xml DESTINATION ${VESKORA_INSTALL_CONFIGDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/veskora)
