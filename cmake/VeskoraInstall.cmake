@@ -32,7 +32,7 @@ endforeach()
 set(VESKORA_PC_PLUGINDIR "${VESKORA_PC_LIBDIR}/veskora")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/veskora.pc.in ${CMAKE_BINARY_DIR}/veskora.pc.in @ONLY)
 install(CODE "
-  cmake_path(SET pc_prefix NORMALIZE \"\${CMAKE_INSTALL_PREFIX}\")
+  get_filename_component(pc_prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
   string(REGEX REPLACE \"/+$\" \"\" pc_prefix \"\${pc_prefix}\")
   file(READ \"${CMAKE_BINARY_DIR}/veskora.pc.in\" pc_body)
   set(pc_file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VESKORA_INSTALL_PKGCONFIGDIR}/veskora.pc\")
