@@ -1,14 +1,16 @@
 # Helpers shared by every folder of the tree.
 #
 # veskora_library(NAME <n> SOURCES ... [LINK ...])
-#   A shared library lib<n>.so, plus an object library <n>_objects with the same
-#   sources that unit tests may link to reach internal classes. Installed into
-#   the library folder and exported as Veskora::<n>.
+#   A shared library lib<n>.so.<version> with the soname lib<n>.so.<major> and
+#   the development link lib<n>.so, plus an object library <n>_objects with the
+#   same sources that unit tests may link to reach internal classes. Installed
+#   into the library folder and exported as Veskora::<n>.
 # veskora_plugin(NAME <n> SOURCES ... [LINK ...] [NO_INSTALL])
-#   A plug-in lib<n>.so (a module the core opens by path), plus <n>_objects.
+#   A plug-in lib<n>.so (an unversioned module the core opens by path), plus
+#   <n>_objects.
 #   Installed into the plug-in folder unless NO_INSTALL (test plug-ins).
 # veskora_test(NAME <t> SOURCES ... [LINK ...])
-#   A GoogleTest executable registered with CTest.
+#   A GoogleTest executable registered with CTest; none with BUILD_TESTING off.
 # veskora_fuzz(NAME <f> SOURCES ... [LINK ...])
 #   A libFuzzer executable, built only with VESKORA_FUZZ; the test script runs
 #   every target listed in the global property VESKORA_FUZZ_TARGETS.
@@ -55,7 +57,8 @@ function(veskora_library)
   endforeach()
   target_link_libraries(${L_NAME} PUBLIC veskora_headers)
   set_property(GLOBAL APPEND PROPERTY VESKORA_LIBRARIES ${L_NAME})
-  set_target_properties(${L_NAME} PROPERTIES INSTALL_RPATH "${VESKORA_LIBRARY_RPATH}")
+  set_target_properties(${L_NAME} PROPERTIES INSTALL_RPATH "${VESKORA_LIBRARY_RPATH}"
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   install(TARGETS ${L_NAME} EXPORT VeskoraTargets LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
   veskora_no_undefined(${L_NAME})
 endfunction()
@@ -91,7 +94,7 @@ endfunction()
 
 function(veskora_test)
   _veskora_parse(T ${ARGN})
-  if(VESKORA_FUZZ)
+  if(VESKORA_FUZZ OR NOT BUILD_TESTING)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})

@@ -1,6 +1,7 @@
 // The factory base. Every library has exactly one factory object, created by
 // its static initialisation and returned by its exported getFactory() and a
-// typed getter. Factories are not counted; callers keep plain pointers.
+// typed getter. Factories are not counted; callers keep plain pointers and
+// never delete them (the factory interfaces' destructors are protected).
 #ifndef VESKORA_IFACTORY_H
 #define VESKORA_IFACTORY_H
 
@@ -13,6 +14,9 @@ namespace veskora {
 class IFactory {
 public:
     virtual const std::string& getFactoryType() const = 0;
+
+protected:
+    ~IFactory() = default;
 };
 
 }  // namespace veskora

@@ -2,10 +2,13 @@
 //
 // Every interface that crosses a library boundary derives from IRefCounted.
 // A concrete object is born with one reference; release() deletes it when the
-// count reaches 0. AutoRefCounted<T> adopts a pointer without addRef, takes a
-// reference on copy and gives one back on destruction. Counts are plain
-// integers for objects of one emulator (one thread at a time); CountedObject
-// takes an atomic count for the objects that several emulators share.
+// count reaches 0, through the concrete class's virtual destructor. Nothing is
+// deleted through an interface pointer, so the interfaces' destructors are
+// protected and not virtual (no vtable slot). AutoRefCounted<T> adopts a
+// pointer without addRef, takes a reference on copy and gives one back on
+// destruction. Counts are plain integers for objects of one emulator (one
+// thread at a time); CountedObject takes an atomic count for the objects that
+// several emulators share.
 #ifndef VESKORA_IREFCOUNTED_H
 #define VESKORA_IREFCOUNTED_H
 
@@ -19,6 +22,9 @@ class IRefCounted {
 public:
     virtual uint32_t addRef() const = 0;
     virtual uint32_t release() const = 0;
+
+protected:
+    ~IRefCounted() = default;
 };
 
 template <class T>

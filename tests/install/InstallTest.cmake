@@ -1,5 +1,6 @@
 # Driver of the install tests (cmake -P). STEP=install installs the build
-# tree into PREFIX; STEP=host builds the sample host against PREFIX alone
+# tree into PREFIX and checks the names of the versioned libraries in LIBDIR
+# (VERSION); STEP=host builds the sample host against PREFIX alone
 # (USE=find_package or pkg-config), runs it on INPUT with the installed
 # plug-in folder and default configuration, and compares with EXPECTED.
 
@@ -14,6 +15,23 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+  # lib<n>.so -> lib<n>.so.<major> -> lib<n>.so.<version>, and the core's
+  # unversioned name in the plug-in folder.
+  string(REGEX MATCH "^[0-9]+" major "${VERSION}")
+  set(links libTolvane.so ../libTolvane.so.${major})
+  foreach(name Configuration Tolvane Dravik Hurvel)
+    list(APPEND links lib${name}.so lib${name}.so.${major}
+                      lib${name}.so.${major} lib${name}.so.${VERSION})
+  endforeach()
+  set(dir ${PREFIX}/${LIBDIR}/veskora)
+  while(links)
+    list(POP_FRONT links link target)
+    file(READ_SYMLINK ${dir}/${link} found)
+    if(NOT found STREQUAL target OR NOT EXISTS ${dir}/${link})
+      message(FATAL_ERROR "${dir}/${link} links to \"${found}\", not to ${target}")
+    endif()
+    set(dir ${PREFIX}/${LIBDIR})
+  endwhile()
   return()
 endif()
 
@@ -37,6 +55,37 @@ run(${CMAKE_COMMAND} --build ${host_build})
 # The host project wrote the plug-in folder and default configuration that
 # the package names.
 include(${host_build}/installed.cmake)
+foreach(path ${plugin_dir} ${default_config})
+  cmake_path(SET normal NORMALIZE "${path}")
+  if(NOT path STREQUAL normal OR NOT path MATCHES "^${PREFIX}/")
+    message(FATAL_ERROR "${path}: not a plain path in ${PREFIX}")
+  endif()
+endforeach()
+if(USE STREQUAL "pkg-config")
+  # The flags are plain paths too.
+  find_program(pkg_config NAMES pkg-config pkgconf REQUIRED)
+  execute_process(COMMAND ${pkg_config} --cflags --libs veskora OUTPUT_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(libs "-lTolvane -lHurvel -lDravik -lConfiguration")
+  if(NOT flags STREQUAL "-I${PREFIX}/include -L${PREFIX}/${LIBDIR} ${libs}")
+    message(FATAL_ERROR "pkg-config flags: ${flags}")
+  endif()
+  # A copy of the file elsewhere names its own tree with --define-prefix,
+  # which takes the prefix two folders above the file (so not with a
+  # multiarch library folder, which only /usr has).
+  if(NOT LIBDIR MATCHES "/")
+    set(moved ${WORK_DIR}/moved)
+    file(REMOVE_RECURSE ${moved})
+    file(COPY ${PREFIX}/${LIBDIR}/pkgconfig DESTINATION ${moved}/${LIBDIR})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${moved}/${LIBDIR}/pkgconfig
+        PKG_CONFIG_LIBDIR=${moved}/${LIBDIR}/pkgconfig
+        ${pkg_config} --define-prefix --variable=plugindir veskora
+      OUTPUT_VARIABLE moved_plugin_dir OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT moved_plugin_dir STREQUAL "${moved}/${LIBDIR}/veskora")
+      message(FATAL_ERROR "plug-in folder of the moved file: ${moved_plugin_dir}")
+    endif()
+  endif()
+endif()
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_build}/opencore ${plugin_dir}/libTolvane.so)
 set(output ${host_build}/receipt.prn)
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH

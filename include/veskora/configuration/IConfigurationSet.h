@@ -71,6 +71,9 @@ public:
 
     // Same paths with equal settings; the type names are not compared.
     virtual bool equals(AutoRefCounted<const IConfigurationSet> r_hand) const = 0;
+
+protected:
+    ~IConfigurationSet() = default;
 };
 
 }  // namespace configuration

@@ -28,6 +28,9 @@ public:
     virtual AutoRefCounted<IConfigurationSet> createConfigurationSet(
         const std::string& type) const = 0;
     virtual AutoRefCounted<ISetting> createSetting() const = 0;
+
+protected:
+    ~IConfigurationSetFactory() = default;
 };
 
 }  // namespace configuration

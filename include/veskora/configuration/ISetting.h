@@ -89,6 +89,9 @@ public:
 
     // Same type and same value (floating point by numeric equality).
     virtual bool equals(AutoRefCounted<const ISetting> r_hand) const = 0;
+
+protected:
+    ~ISetting() = default;
 };
 
 }  // namespace configuration

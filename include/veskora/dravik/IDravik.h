@@ -26,6 +26,9 @@ public:
     // True for actions that a filter holding actions back (to assemble a
     // page) must pass on at once, in their place in the stream.
     virtual bool doNotBuffer() const = 0;
+
+protected:
+    ~IDravik() = default;
 };
 
 }  // namespace dravik

@@ -52,6 +52,9 @@ public:
     // Creates a sensor with id and value and appends it to sensorVector.
     virtual void createSensor(const std::string& id, bool value,
                               AutoRefCounted<ISensorVector> sensorVector) const = 0;
+
+protected:
+    ~IDravikFactory() = default;
 };
 
 }  // namespace dravik

@@ -28,6 +28,9 @@ public:
     virtual void putFirst(AutoRefCounted<IDravik> dravik) = 0;
     virtual void putLast(AutoRefCounted<IDravik> dravik) = 0;
     virtual void removeAt(uint32_t index) = 0;
+
+protected:
+    ~IDravikVector() = default;
 };
 
 }  // namespace dravik

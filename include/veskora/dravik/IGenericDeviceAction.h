@@ -21,6 +21,9 @@ public:
 
     virtual Request getRequest() const = 0;
     virtual void setRequest(Request request) = 0;
+
+protected:
+    ~IGenericDeviceAction() = default;
 };
 
 }  // namespace dravik

@@ -24,6 +24,9 @@ public:
     };
 
     virtual Target getTarget() const = 0;
+
+protected:
+    ~IGenericMechAction() = default;
 };
 
 }  // namespace dravik

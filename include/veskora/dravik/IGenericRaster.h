@@ -74,6 +74,9 @@ public:
     virtual AutoRefCounted<const tolvane::IBinaryDataBuffer> getInterleavedRasterData() = 0;
     virtual AutoRefCounted<const tolvane::IBinaryDataBuffer> getBlackRasterData() = 0;
     virtual AutoRefCounted<const tolvane::IBinaryDataBuffer> getAlternateRasterData() = 0;
+
+protected:
+    ~IGenericRaster() = default;
 };
 
 }  // namespace dravik

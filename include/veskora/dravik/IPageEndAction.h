@@ -20,6 +20,9 @@ public:
 
     virtual BreakType getBreakType() const = 0;
     virtual void setBreakType(BreakType breakType) = 0;
+
+protected:
+    ~IPageEndAction() = default;
 };
 
 }  // namespace dravik

@@ -26,6 +26,9 @@ public:
     virtual PanelSwitch getPanelSwitch() const = 0;
     virtual void setConfiguration(Configuration configuration) = 0;
     virtual Configuration getConfiguration() const = 0;
+
+protected:
+    ~IPanelSwitchConfigurationAction() = default;
 };
 
 }  // namespace dravik

@@ -21,6 +21,9 @@ public:
     virtual uint32_t getCutPercentage() const = 0;
     virtual void setFeedToCutter(bool feedToCutter) = 0;
     virtual bool getFeedToCutter() const = 0;
+
+protected:
+    ~IPaperCutterAction() = default;
 };
 
 }  // namespace dravik

@@ -37,6 +37,9 @@ public:
     // A percentage, not range checked.
     virtual void setSpeed(uint32_t percentage) = 0;
     virtual uint32_t getSpeed() const = 0;
+
+protected:
+    ~IPaperFeedMotorAction() = default;
 };
 
 }  // namespace dravik

@@ -44,6 +44,9 @@ public:
     virtual void setPulseDuration(uint32_t activeTimeMillis, uint32_t idleTimeMillis) = 0;
     virtual uint32_t getActivePulseDuration() const = 0;
     virtual uint32_t getIdlePulseDuration() const = 0;
+
+protected:
+    ~IPeripheralActivateAction() = default;
 };
 
 }  // namespace dravik

@@ -77,6 +77,9 @@ public:
     virtual void merge(uint32_t x, uint32_t y, AutoRefCounted<const IRasterWindow> merge,
                        PixelSettingOperator op) = 0;
     virtual void drawBox(uint32_t x, uint32_t y, uint32_t width, uint32_t height, BoxFill fill) = 0;
+
+protected:
+    ~IRasterWindow() = default;
 };
 
 }  // namespace dravik

@@ -16,6 +16,9 @@ public:
     virtual const std::string& getId() const = 0;
     virtual void setValue(bool value) = 0;
     virtual bool getValue() const = 0;
+
+protected:
+    ~ISensor() = default;
 };
 
 }  // namespace dravik

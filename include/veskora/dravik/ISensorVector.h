@@ -24,6 +24,9 @@ public:
     virtual void putFirst(AutoRefCounted<const ISensor> sensor) = 0;
     virtual void putLast(AutoRefCounted<const ISensor> sensor) = 0;
     virtual void removeAt(uint32_t index) = 0;
+
+protected:
+    ~ISensorVector() = default;
 };
 
 }  // namespace dravik

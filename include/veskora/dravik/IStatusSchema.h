@@ -44,6 +44,9 @@ public:
     virtual size_t getStatusLength() const = 0;
     virtual void executeSchema(AutoRefCounted<const ISensorVector> sensorReadings, unsigned char* out,
                                size_t outLength, size_t* reqLength) = 0;
+
+protected:
+    ~IStatusSchema() = default;
 };
 
 }  // namespace dravik

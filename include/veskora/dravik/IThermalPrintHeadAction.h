@@ -28,6 +28,9 @@ public:
     virtual Mode getMode() const = 0;
     virtual void setDensity(uint32_t percentage) = 0;
     virtual uint32_t getDensity() const = 0;
+
+protected:
+    ~IThermalPrintHeadAction() = default;
 };
 
 }  // namespace dravik

@@ -18,6 +18,9 @@ public:
     };
 
     virtual Type getType() const = 0;
+
+protected:
+    ~IHurvel() = default;
 };
 
 }  // namespace hurvel

@@ -26,6 +26,9 @@ public:
     virtual AutoRefCounted<IHurvel> createHurvel(const std::string& type) const = 0;
     virtual AutoRefCounted<ITargetOutputData> createTargetOutputData() const = 0;
     virtual AutoRefCounted<IHurvelVector> createHurvelVector() const = 0;
+
+protected:
+    ~IHurvelFactory() = default;
 };
 
 }  // namespace hurvel

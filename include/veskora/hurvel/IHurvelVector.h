@@ -26,6 +26,9 @@ public:
     virtual void putFirst(AutoRefCounted<IHurvel> hurvel) = 0;
     virtual void putLast(AutoRefCounted<IHurvel> hurvel) = 0;
     virtual void removeAt(uint32_t index) = 0;
+
+protected:
+    ~IHurvelVector() = default;
 };
 
 }  // namespace hurvel

@@ -16,6 +16,9 @@ class ITargetOutputData : public IHurvel {
 public:
     virtual AutoRefCounted<const tolvane::IBinaryDataBlock> getLockedBuffer() const = 0;
     virtual AutoRefCounted<tolvane::IBinaryDataBlock> getBuffer() = 0;
+
+protected:
+    ~ITargetOutputData() = default;
 };
 
 }  // namespace hurvel

@@ -39,6 +39,9 @@ public:
     virtual void translateResponse(const unsigned char* response, size_t responseLength,
                                    unsigned char* out, size_t outLength,
                                    size_t* reqLength) const = 0;
+
+protected:
+    ~ITargetStatus() = default;
 };
 
 }  // namespace hurvel

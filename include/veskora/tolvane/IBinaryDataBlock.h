@@ -44,6 +44,9 @@ public:
     virtual void removeData(uint32_t idx, uint32_t length) = 0;
     virtual void setIndexMark(uint32_t idx) = 0;
     virtual uint32_t getCurrentIndexMark() const = 0;
+
+protected:
+    ~IBinaryDataBlock() = default;
 };
 
 }  // namespace tolvane

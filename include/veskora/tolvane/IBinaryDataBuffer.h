@@ -24,6 +24,9 @@ public:
     virtual uint32_t getLength() const = 0;
     virtual unsigned char* getBuffer(uint32_t* length) = 0;
     virtual const unsigned char* getLockedBuffer(uint32_t* length) const = 0;
+
+protected:
+    ~IBinaryDataBuffer() = default;
 };
 
 }  // namespace tolvane

@@ -27,6 +27,9 @@ public:
     // the parser keeps for the next call.
     virtual bool parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t dataIdx,
                        uint32_t* consumed) = 0;
+
+protected:
+    ~ICommandParser() = default;
 };
 
 }  // namespace tolvane

@@ -24,6 +24,9 @@ public:
     // An empty result ends the emulate call with no result.
     virtual AutoRefCounted<dravik::IDravikVector> filter(
         AutoRefCounted<dravik::IDravikVector> draviks) = 0;
+
+protected:
+    ~IDravikFilter() = default;
 };
 
 }  // namespace tolvane

@@ -18,6 +18,9 @@ class IDravikFilterFactory : public IFactory {
 public:
     virtual AutoRefCounted<IDravikFilter> createDravikFilter(
         AutoRefCounted<configuration::IConfigurationSet> config) const = 0;
+
+protected:
+    ~IDravikFilterFactory() = default;
 };
 
 }  // namespace tolvane

@@ -24,6 +24,9 @@ public:
     virtual void setCommandParser(AutoRefCounted<ICommandParser> parser) = 0;
     // An empty result ends the emulate call with no result.
     virtual AutoRefCounted<IBinaryDataBlock> preprocess(AutoRefCounted<IBinaryDataBlock> data) = 0;
+
+protected:
+    ~IPreprocessor() = default;
 };
 
 }  // namespace tolvane

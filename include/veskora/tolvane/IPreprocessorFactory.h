@@ -18,6 +18,9 @@ class IPreprocessorFactory : public IFactory {
 public:
     virtual AutoRefCounted<IPreprocessor> createPreprocessor(
         AutoRefCounted<configuration::IConfigurationSet> config) const = 0;
+
+protected:
+    ~IPreprocessorFactory() = default;
 };
 
 }  // namespace tolvane

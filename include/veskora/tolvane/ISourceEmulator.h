@@ -28,6 +28,9 @@ public:
     virtual AutoRefCounted<dravik::IDravikVector> produceDraviks(
         AutoRefCounted<IBinaryDataBlock> data) = 0;
     virtual int getAutoRetrySetting() = 0;
+
+protected:
+    ~ISourceEmulator() = default;
 };
 
 }  // namespace tolvane

@@ -23,6 +23,9 @@ public:
         AutoRefCounted<configuration::IConfigurationSet> config) const = 0;
     virtual AutoRefCounted<ISourceEmulator> createSourceEmulator(
         AutoRefCounted<configuration::IConfigurationSet> config) const = 0;
+
+protected:
+    ~ISourceEmulatorFactory() = default;
 };
 
 }  // namespace tolvane

@@ -27,6 +27,9 @@ public:
     // The pipeline's result, handed unchanged to the caller; may be empty.
     virtual AutoRefCounted<hurvel::IHurvelVector> produceHurvels(
         AutoRefCounted<dravik::IDravikVector> draviks) = 0;
+
+protected:
+    ~ITargetConverter() = default;
 };
 
 }  // namespace tolvane

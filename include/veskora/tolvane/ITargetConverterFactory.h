@@ -18,6 +18,9 @@ class ITargetConverterFactory : public IFactory {
 public:
     virtual AutoRefCounted<ITargetConverter> createTargetConverter(
         AutoRefCounted<configuration::IConfigurationSet> config) const = 0;
+
+protected:
+    ~ITargetConverterFactory() = default;
 };
 
 }  // namespace tolvane

@@ -62,6 +62,9 @@ public:
     virtual AutoRefCounted<hurvel::IHurvelVector> emulate(const unsigned char* commands,
                                                           uint32_t length) = 0;
     virtual int getAutoRetrySetting() = 0;
+
+protected:
+    ~ITolvane() = default;
 };
 
 }  // namespace tolvane

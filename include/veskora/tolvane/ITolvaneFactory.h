@@ -19,6 +19,9 @@ public:
     virtual AutoRefCounted<ITolvane> createTolvane() const = 0;
     virtual AutoRefCounted<IBinaryDataBlock> createBinaryDataBlock() const = 0;
     virtual AutoRefCounted<IBinaryDataBuffer> createBinaryDataBuffer() const = 0;
+
+protected:
+    ~ITolvaneFactory() = default;
 };
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@ import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.jar.JarFile;
 
 /**
  * The Java binding through the native library, without a test framework:
@@ -15,7 +16,8 @@ import java.util.List;
  *   TolvaneTest PLUGIN_DIR CONFIG_XML RECEIPT_BIN EXPECTED_PRN [TEST_PLUGIN_DIR]
  *
  * With TEST_PLUGIN_DIR, also the cases over PontraTestConverter, a converter
- * whose output blocks the configuration spells out.
+ * whose output blocks the configuration spells out. The system property
+ * veskora.version is the version that the binding's jar must name.
  */
 public final class TolvaneTest {
     interface Case {
@@ -112,6 +114,16 @@ public final class TolvaneTest {
         expected = Files.readAllBytes(Paths.get(args[3]));
         Path missingConfig = Paths.get(args[1]).resolveSibling("no-such-configuration.xml");
 
+        check("the jar's manifest names the version", () -> {
+            Path jar = Paths.get(
+                    Tolvane.class.getProtectionDomain().getCodeSource().getLocation().toURI());
+            try (JarFile file = new JarFile(jar.toFile())) {
+                String version =
+                        file.getManifest().getMainAttributes().getValue("Implementation-Version");
+                require(System.getProperty("veskora.version").equals(version),
+                        "version " + version);
+            }
+        });
         check("created from a file, emulates the sample receipt", () -> {
             try (Tolvane tolvane = new Tolvane(configFile, pluginDir)) {
                 emulatesReceipt(tolvane);
