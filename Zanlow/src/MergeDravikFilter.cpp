@@ -77,6 +77,7 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
             output->putLast(action);
             continue;
         }
+        const bool holding = d_bufferedDraviks->getSize() > 0;
         d_bufferedDraviks->putLast(action);
         if (!action || action->getType() != IDravik::mechActionType ||
             static_pointer_cast<IGenericMechAction>(action)->getTarget() !=
@@ -88,8 +89,12 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
         bool flush = false;
         bool merge = false;
         if (d_PrintingRoot) {
+            // A document start after held actions ends the previous document
+            // as its end document would have: a job that never sends one is
+            // printed at the next job's start and nothing piles up.
             merge = type == IPageEndAction::endPageBreakType ||
-                    type == IPageEndAction::endDocumentBreakType;
+                    type == IPageEndAction::endDocumentBreakType ||
+                    (type == IPageEndAction::beginDocumentBreakType && holding);
             flush = merge || type == IPageEndAction::beginPageBreakType;
         } else {
             merge = flush = type == IPageEndAction::beginDocumentBreakType;

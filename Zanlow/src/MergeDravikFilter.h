@@ -9,9 +9,10 @@
 // closed by ";") and is held until its end; failing that, the system set's
 // switch gives the fixed mode, which merges "Zanlow/Image" into every call in
 // place. A page ends at its end page or end document action when the block
-// held the root printer driver marker ("Zanlow/printSpooler"), otherwise at
-// the next document start. Found disabled, the filter removes the per-job
-// keys and passes everything through; held actions stay held.
+// held the root printer driver marker ("Zanlow/printSpooler"), or at a
+// document start that finds actions held, which goes out with them; without
+// the marker at the next document start. Found disabled, the filter removes
+// the per-job keys and passes everything through; held actions stay held.
 #ifndef VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 #define VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 

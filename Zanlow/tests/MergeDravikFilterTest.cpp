@@ -79,6 +79,30 @@ TEST_F(MergeTest, WithTheRootMarkerEachPageTakesTheNextEntryAtItsEnd) {
     EXPECT_EQ("", text(temp, "Zanlow/Sequence"));
 }
 
+TEST_F(MergeTest, WithTheRootMarkerADocumentStartReleasesTheHeldDocument) {
+    perJob("A;B;", true);
+    AutoRefCounted<tolvane::IDravikFilter> filter = merge();
+    // Jobs that never send an end document: each goes out, merged with its
+    // entry, at the next one's start, which goes with it; the held actions
+    // never grow past one job.
+    std::vector<std::vector<int> > merged;
+    for (int n = 0; n < 50; ++n) {
+        SCOPED_TRACE(n);
+        AutoRefCounted<IDravikVector> out =
+            filter->filter(vectorOf({beginDocument(), asAction(raster(576, 8)), cut()}));
+        Lines expected = {"raster 576x8", "cut feed 100", "beginDocument"};
+        if (n == 0) expected.clear();
+        if (n == 1) expected.insert(expected.begin(), "beginDocument");
+        ASSERT_EQ(expected, describe(out));
+        if (n >= 1 && n <= 3) {
+            merged.push_back(imageRows(rasterAt(out, n == 1 ? 1 : 0), n == 2 ? 16 : 0));
+        }
+    }
+    EXPECT_EQ(std::vector<std::vector<int> >({cycle(0, 8), cycle(0, 8), std::vector<int>(8, -1)}),
+              merged);
+    EXPECT_EQ("", text(temp, "Zanlow/Sequence"));
+}
+
 TEST_F(MergeTest, WithoutTheRootMarkerAPageRunsToTheNextDocumentStart) {
     perJob("A;B;", false);
     AutoRefCounted<tolvane::IDravikFilter> filter = merge();
