@@ -10,9 +10,10 @@
 // switch gives the fixed mode, which merges "Zanlow/Image" into every call in
 // place. A page ends at its end page or end document action when the block
 // held the root printer driver marker ("Zanlow/printSpooler"), or at a
-// document start that finds actions held, which goes out with them; without
-// the marker at the next document start. Found disabled, the filter removes
-// the per-job keys and passes everything through; held actions stay held.
+// document start that finds a document held (rasters, feeds or cuts), which
+// goes out with it; without the marker at the next document start. Found
+// disabled, the filter removes the per-job keys and passes everything
+// through; held actions stay held.
 #ifndef VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 #define VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 
@@ -56,6 +57,8 @@ private:
 
     EnabledState d_enabledState;
     AutoRefCounted<dravik::IDravikVector> d_bufferedDraviks;
+    // The held actions print, feed or cut paper: they hold a document.
+    bool d_paperHeld;
     bool d_PrintingRoot;
     std::string d_imageName;
     dravikfilter::StoredImage d_image;

@@ -84,18 +84,24 @@ TEST_F(MergeTest, WithTheRootMarkerADocumentStartReleasesTheHeldDocument) {
     AutoRefCounted<tolvane::IDravikFilter> filter = merge();
     // Jobs that never send an end document: each goes out, merged with its
     // entry, at the next one's start, which goes with it; the held actions
-    // never grow past one job.
+    // never grow past one job. The set-up actions ahead of the first job
+    // are no document of their own: they go with it and take no entry.
     std::vector<std::vector<int> > merged;
     for (int n = 0; n < 50; ++n) {
         SCOPED_TRACE(n);
-        AutoRefCounted<IDravikVector> out =
-            filter->filter(vectorOf({beginDocument(), asAction(raster(576, 8)), cut()}));
+        AutoRefCounted<IDravikVector> input =
+            vectorOf({beginDocument(), asAction(raster(576, 8)), cut()});
+        if (n == 0) {
+            input->putFirst(motor(IPaperFeedMotorAction::setSpeedMotorAction));
+            input->putFirst(printHead());
+        }
+        AutoRefCounted<IDravikVector> out = filter->filter(input);
         Lines expected = {"raster 576x8", "cut feed 100", "beginDocument"};
         if (n == 0) expected.clear();
-        if (n == 1) expected.insert(expected.begin(), "beginDocument");
+        if (n == 1) expected.insert(expected.begin(), {"head", "speed", "beginDocument"});
         ASSERT_EQ(expected, describe(out));
         if (n >= 1 && n <= 3) {
-            merged.push_back(imageRows(rasterAt(out, n == 1 ? 1 : 0), n == 2 ? 16 : 0));
+            merged.push_back(imageRows(rasterAt(out, n == 1 ? 3 : 0), n == 2 ? 16 : 0));
         }
     }
     EXPECT_EQ(std::vector<std::vector<int> >({cycle(0, 8), cycle(0, 8), std::vector<int>(8, -1)}),
