@@ -462,10 +462,12 @@ class FilterChainTest : public FilterPipelineTest {
 protected:
     FilterChainTest()
         : top1(stripes(96, 6)), top2(stripes(64, 10)), a(stripes(200, 7)), b(stripes(150, 9)) {
-        jobs = {pageAction(kBeginDocument) + "Job one\n\x1b" "FFirst receipt\n\x1b" "a\x02\x1b" "df",
-                pageAction(kBeginDocument) + "Job two\n\x1b-" + std::string(1, '\0') +
-                    "Second receipt\n\x1b" "a\x02\x1b" "d3",
-                pageAction(kBeginDocument) + "Job three\nThird receipt\n\x1b" "a\x02\x1b" "d2"};
+        // Each receipt begins as applications begin them, with a printer
+        // initialise.
+        const std::string start = pageAction(kBeginDocument) + "\x1b@";
+        jobs = {start + "Job one\n\x1b" "FFirst receipt\n\x1b" "a\x02\x1b" "df",
+                start + "Job two\n\x1b-" + std::string(1, '\0') + "Second receipt\n\x1b" "a\x02\x1b" "d3",
+                start + "Job three\nThird receipt\n\x1b" "a\x02\x1b" "d2"};
     }
 
     // Every filter enabled and configured; the list holds those of order.
