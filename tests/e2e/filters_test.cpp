@@ -290,18 +290,26 @@ std::string driverPage(const std::string& body) {
     return pageAction(kBeginPage) + body + "\x1b" "d3" + pageAction(kEndPage);
 }
 
+// The top list of the add-image filter: two images of the store, the first
+// drawn at the left and the second at the right, in the print mode given
+// (empty: one a page in turn).
+void topImages(const Set& set, const std::string& mode, const std::vector<std::string>& left,
+               const std::vector<std::string>& right) {
+    storeImage(set, "left", 1, left);
+    storeImage(set, "right", 7, right);
+    if (!mode.empty()) putText(set, "Borvik/Top/Print Mode", mode);
+    putText(set, "Borvik/Top/Image 1", "left");
+    putText(set, "Borvik/Top/Image 1 Alignment", "left");
+    putText(set, "Borvik/Top/Image 2", "right");
+    putText(set, "Borvik/Top/Image 2 Alignment", "right");
+}
+
 TEST_F(FilterPipelineTest, TopImagesInModeAllBeforeTheFirstLine) {
     const std::vector<std::string> wide = stripes(200, 8), narrow = stripes(100, 6);
     const std::string config = this->config("top", [&](const Set& set) {
         filters(set, {"Borvik"});
         putBool(set, "Borvik/Enable Filter", true);
-        storeImage(set, "wide", 1, wide);
-        storeImage(set, "narrow", 7, narrow);
-        putText(set, "Borvik/Top/Print Mode", "all");
-        putText(set, "Borvik/Top/Image 1", "wide");
-        putText(set, "Borvik/Top/Image 1 Alignment", "left");
-        putText(set, "Borvik/Top/Image 2", "narrow");
-        putText(set, "Borvik/Top/Image 2 Alignment", "right");
+        topImages(set, "all", wide, narrow);
     });
     const Page plain = firstPage({receipt()}, VESKORA_DEFAULT_CONFIG);
     const Page images = stacked(imagePage(wide, plain.width, 0), imagePage(narrow, plain.width, 476));
@@ -475,12 +483,7 @@ protected:
         return config("chain", [&](const Set& set) {
             filters(set, order);
             putBool(set, "Borvik/Enable Filter", true);
-            storeImage(set, "top1", 1, top1);
-            storeImage(set, "top2", 2, top2);
-            putText(set, "Borvik/Top/Image 1", "top1");
-            putText(set, "Borvik/Top/Image 1 Alignment", "left");
-            putText(set, "Borvik/Top/Image 2", "top2");
-            putText(set, "Borvik/Top/Image 2 Alignment", "right");
+            topImages(set, "", top1, top2);
             putBool(set, "Dulvor/Enable Filter", true);
             putFloat(set, "Dulvor/Top Length", 1.0f);
             putFloat(set, "Dulvor/Bottom Length", 2.0f);
