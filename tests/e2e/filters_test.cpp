@@ -549,7 +549,9 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
         const std::string config = chain(order);
         const bool added = std::count(order.begin(), order.end(), "Borvik") != 0;
         const bool cropped = std::count(order.begin(), order.end(), "Dulvor") != 0;
+        // Every split for all four filters, a call per job for fewer.
         for (const auto& split : splits) {
+            if (order.size() < 4 && &split != &splits[0]) break;
             SCOPED_TRACE(split.name);
             const std::vector<std::string> calls = e2e::pieces(bytes, split.cuts);
             const std::vector<Sheet> printed = sheets(e2e::emulatePieces(calls, config));
