@@ -112,11 +112,14 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
             // A document start after a held document ends it as its end
             // document would have: a job that never sends one is printed at
             // the next job's start and nothing piles up. Set-up actions alone
-            // are no document and take no entry of the sequence.
+            // are no document and take no entry of the sequence; they go out
+            // with the start, as with a page start, so that the filters after
+            // this one see every document start when it comes.
             merge = type == IPageEndAction::endPageBreakType ||
                     type == IPageEndAction::endDocumentBreakType ||
                     (type == IPageEndAction::beginDocumentBreakType && documentHeld);
-            flush = merge || type == IPageEndAction::beginPageBreakType;
+            flush = merge || type == IPageEndAction::beginPageBreakType ||
+                    type == IPageEndAction::beginDocumentBreakType;
         } else {
             merge = flush = type == IPageEndAction::beginDocumentBreakType;
         }

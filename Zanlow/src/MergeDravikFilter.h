@@ -8,12 +8,12 @@
 // merges the next entry of the sequence "Zanlow/Sequence" (image names, each
 // closed by ";") and is held until its end; failing that, the system set's
 // switch gives the fixed mode, which merges "Zanlow/Image" into every call in
-// place. A page ends at its end page or end document action when the block
-// held the root printer driver marker ("Zanlow/printSpooler"), or at a
-// document start that finds a document held (rasters, feeds or cuts), which
-// goes out with it; without the marker at the next document start. Found
-// disabled, the filter removes the per-job keys and passes everything
-// through; held actions stay held.
+// place. When the block held the root printer driver marker
+// ("Zanlow/printSpooler"), a page ends at its end page or end document action,
+// or at a document start that finds a document held (rasters, feeds or cuts);
+// page and document starts are never held. Without the marker a page ends at
+// the next document start. Found disabled, the filter removes the per-job
+// keys and passes everything through; held actions stay held.
 #ifndef VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 #define VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
 

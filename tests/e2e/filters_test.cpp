@@ -527,20 +527,36 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
     const std::vector<Page> plain = printed(jobs);
     ASSERT_EQ(3u, plain.size());
 
-    // The jobs and the next job's start, split into calls.
-    const std::string bytes = jobs[0] + jobs[1] + jobs[2] + pageAction(kBeginDocument);
-    const size_t one = jobs[0].size(), two = one + jobs[1].size(), three = two + jobs[2].size();
-    std::vector<size_t> sevens;
-    for (size_t at = 7; at < bytes.size(); at += 7) sevens.push_back(at);
-    const struct {
-        const char* name;
-        std::vector<size_t> cuts;
-    } splits[] = {
-        {"a call per job", {one, two, three}},
-        {"one call", {}},
-        {"each cut in the call of the next start", {one - 3, two - 3, three - 3}},
-        {"every 7 bytes", sevens},
+    // The jobs and the next job's start, split into calls: in every way when
+    // the jobs do not end their document and all four filters run, a call
+    // per job otherwise; and the same jobs ending their document.
+    struct Run {
+        std::string name;
+        std::vector<std::string> calls;
+        bool everyOrder;
     };
+    std::vector<Run> runs;
+    for (const bool ended : {false, true}) {
+        std::vector<size_t> starts = {0}, cutsAt;
+        std::string bytes;
+        for (const std::string& job : jobs) {
+            cutsAt.push_back(bytes.size() + job.rfind("\x1b" "d"));
+            bytes += job + (ended ? pageAction(kEndDocument) : "");
+            starts.push_back(bytes.size());
+        }
+        bytes += pageAction(kBeginDocument);
+        const std::vector<size_t> perJob(starts.begin() + 1, starts.end());
+        if (ended) {
+            runs.push_back(Run{"jobs that end their document", e2e::pieces(bytes, perJob), true});
+            continue;
+        }
+        std::vector<size_t> sevens;
+        for (size_t at = 7; at < bytes.size(); at += 7) sevens.push_back(at);
+        runs.push_back(Run{"a call per job", e2e::pieces(bytes, perJob), true});
+        runs.push_back(Run{"one call", {bytes}, false});
+        runs.push_back(Run{"each cut in the call of the next start", e2e::pieces(bytes, cutsAt), false});
+        runs.push_back(Run{"every 7 bytes", e2e::pieces(bytes, sevens), false});
+    }
 
     for (const std::vector<std::string>& order : orders({"Borvik", "Dulvor", "Rettisk", "Zanlow"})) {
         std::string list;
@@ -549,11 +565,10 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
         const std::string config = chain(order);
         const bool added = std::count(order.begin(), order.end(), "Borvik") != 0;
         const bool cropped = std::count(order.begin(), order.end(), "Dulvor") != 0;
-        // Every split for all four filters, a call per job for fewer.
-        for (const auto& split : splits) {
-            if (order.size() < 4 && &split != &splits[0]) break;
-            SCOPED_TRACE(split.name);
-            const std::vector<std::string> calls = e2e::pieces(bytes, split.cuts);
+        for (const Run& run : runs) {
+            if (!run.everyOrder && order.size() < 4) continue;
+            SCOPED_TRACE(run.name);
+            const std::vector<std::string>& calls = run.calls;
             const std::vector<Sheet> printed = sheets(e2e::emulatePieces(calls, config));
             EXPECT_EQ(3u, printed.size());
             if (printed.size() != 3) continue;
