@@ -1,7 +1,8 @@
 // The raster image filters through the whole pipeline: the core loads the
 // real source emulator, preprocessor, filters and converter, and the printer
 // stream is read back as pages by the preview, which are compared with the
-// pages of the same input printed without the filters.
+// pages of the same input printed without the filters, and for chains with
+// those of the filters applied one at a time.
 #include "PageRenderer.h"
 #include "RasterStreamReader.h"
 #include "e2e_support.h"
@@ -465,7 +466,8 @@ std::vector<std::vector<std::string> > orders(std::vector<std::string> names) {
 
 // Three jobs as a host sends them: a document start, a receipt that ends with
 // its own cut, and no end document. The first two hold a key that gives the
-// merge filter an image for the job, and the cut is a delimiter key.
+// merge filter an image for the job, and the cut is a delimiter key that
+// ends the job's entry.
 class FilterChainTest : public FilterPipelineTest {
 protected:
     FilterChainTest()
