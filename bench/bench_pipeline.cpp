@@ -116,12 +116,18 @@ void* emulatorWith(const char* what, void (*change)(const AutoRefCounted<IConfig
     return emulator;
 }
 
+// A new setting of the type inserted at key, for its value.
+AutoRefCounted<ISetting> inserted(const AutoRefCounted<IConfigurationSet>& set,
+                                  const std::string& key, ISetting::Type type) {
+    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
+    setting->initialize(type);
+    set->insertSetting(key, setting);
+    return setting;
+}
+
 void insertText(const AutoRefCounted<IConfigurationSet>& set, const std::string& key,
                 const std::string& value) {
-    AutoRefCounted<ISetting> setting = getConfigurationSetFactory()->createSetting();
-    setting->initialize(ISetting::stringType);
-    setting->setValue(value);
-    set->insertSetting(key, setting);
+    inserted(set, key, ISetting::stringType)->setValue(value);
 }
 
 // Scalable fonts on (DejaVu Sans Mono from fonts-dejavu-core).
@@ -316,6 +322,40 @@ void sampleReceiptCropAndWallMount(benchmark::State& state) {
 }
 BENCHMARK(sampleReceiptCropAndWallMount)->Unit(benchmark::kMicrosecond);
 
+// The per-job merge: the preprocessor gives each receipt the image of a key
+// that it holds (emphasis off) and ends the receipt's entry at its cut; the
+// merge filter holds each receipt until the next one starts.
+void* newPerJobMergeEmulator() {
+    return emulatorWith("per-job merge", [](const AutoRefCounted<IConfigurationSet>& set) {
+        insertText(set, "Tolvane/PreprocessorPluginPaths/#1", "Wendrix");
+        insertText(set, "Tolvane/DravikFilterPluginPaths/#1", "Zanlow");
+        insertText(set, "Wendrix/Key0/Key Type", "Merge");
+        insertText(set, "Wendrix/Key0/Search", "\\1BF");
+        insertText(set, "Wendrix/Key0/Merge Action", "Modify");
+        insertText(set, "Wendrix/Key0/Merge Image", "lines");
+        insertText(set, "Wendrix/Key1/Key Type", "Delimiter");
+        insertText(set, "Wendrix/Key1/Search", "\\1Bd");
+        inserted(set, "Wendrix/Key1/Match Header Only", ISetting::boolType)->setValue(true);
+        inserted(set, "Wendrix/Key1/Substitute Header Only", ISetting::boolType)->setValue(true);
+        // 576 x 16 dots, every fourth row black.
+        inserted(set, "Images/ImageNames/lines", ISetting::uint32Type)->setValue(uint32_t(1));
+        inserted(set, "Images/Image1/Width", ISetting::uint32Type)->setValue(uint32_t(576));
+        inserted(set, "Images/Image1/Height", ISetting::uint32Type)->setValue(uint32_t(16));
+        AutoRefCounted<ISetting> data = inserted(set, "Images/Image1/Black Data", ISetting::binaryType);
+        size_t length = 72 * 16;
+        data->resizeBinaryBuffer(&length);
+        unsigned char* bytes = 0;
+        data->getBinaryBuffer(&bytes, &length);
+        for (size_t i = 0; i < length; ++i) bytes[i] = (i / 72) % 4 == 0 ? 0xFF : 0;
+    });
+}
+
+// Receipts that each begin a document and never end it, merged per job.
+void sampleReceiptPerJobMerge(benchmark::State& state) {
+    filteredReceipts(state, newPerJobMergeEmulator);
+}
+BENCHMARK(sampleReceiptPerJobMerge)->Unit(benchmark::kMicrosecond);
+
 // A field of /proc/self/status in kB (VmRSS, VmHWM).
 double statusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -329,12 +369,11 @@ double statusKiB(const char* field) {
     return 0;
 }
 
-// 10,000 jobs on one emulator, alternating the two receipts: the resident
-// set after the first 100 and after all of them, and the peak.
-void memoryOver10000Jobs(benchmark::State& state) {
-    const std::string inputs[2] = {sample("receipt"), sample("long_receipt")};
+// 10,000 jobs on one emulator, alternating the two inputs: the resident set
+// after the first 100 and after all of them, and the peak.
+void memoryOver10000(benchmark::State& state, void* (*create)(), const std::string (&inputs)[2]) {
     for (auto _ : state) {
-        void* emulator = newEmulator();
+        void* emulator = create();
         for (int i = 0; i < 100; ++i) job(emulator, inputs[i & 1]);
         const double before = statusKiB("VmRSS");
         for (int i = 100; i < 10000; ++i) job(emulator, inputs[i & 1]);
@@ -345,7 +384,20 @@ void memoryOver10000Jobs(benchmark::State& state) {
         state.counters["rss_peak_KiB"] = statusKiB("VmHWM");
     }
 }
+
+void memoryOver10000Jobs(benchmark::State& state) {
+    const std::string inputs[2] = {sample("receipt"), sample("long_receipt")};
+    memoryOver10000(state, newEmulator, inputs);
+}
 BENCHMARK(memoryOver10000Jobs)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same receipts, each a document that is never ended, merged per job.
+void memoryOver10000PerJobMergeJobs(benchmark::State& state) {
+    const std::string start = std::string("\x1b\x1f" "p") + '\0';
+    const std::string inputs[2] = {start + sample("receipt"), start + sample("long_receipt")};
+    memoryOver10000(state, newPerJobMergeEmulator, inputs);
+}
+BENCHMARK(memoryOver10000PerJobMergeJobs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Resets the kernel's peak of the resident set to the resident set now, in
 // kB.

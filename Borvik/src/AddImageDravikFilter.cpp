@@ -121,6 +121,9 @@ AutoRefCounted<IDravikVector> AddImageDravikFilter::filter(AutoRefCounted<IDravi
                     }
                     handleCachedCut();
                 } else {
+                    // The previous page is complete: its held cut goes out
+                    // with it, in the form its bottom decided.
+                    handleCachedCut();
                     forceCutToFeed = false;
                     printLogoFlag = true;
                     enablePageEndAction = false;

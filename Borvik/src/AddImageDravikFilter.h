@@ -6,9 +6,10 @@
 // print all of them or one per page in turn; the coupons come from the
 // "Borvik/Coupons/" settings of the temporary set, which the filter consumes.
 // The output is the input with the image rasters inserted, except that each
-// cut is held until the next raster, dot feed or page end, so that a page
-// that got images at its bottom can have its cut fed to the cutter. An image
-// that cannot be read or drawn is left out.
+// cut is held until the next raster, dot feed, page end or page or document
+// start, so that a page that got images at its bottom can have its cut fed to
+// the cutter; a cut never passes the start of the next page. An image that
+// cannot be read or drawn is left out.
 #ifndef VESKORA_BORVIK_ADDIMAGEDRAVIKFILTER_H
 #define VESKORA_BORVIK_ADDIMAGEDRAVIKFILTER_H
 

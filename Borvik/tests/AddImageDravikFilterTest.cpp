@@ -73,6 +73,38 @@ TEST_F(AddImageTest, WithoutImagesOnlyTheCutWaitsForTheNextPrintOrPageEnd) {
     EXPECT_EQ(Lines({"cut feed 50", "feed 10"}), describe(filter->filter(vectorOf({feed(10)}))));
 }
 
+TEST_F(AddImageTest, HeldCutGoesOutBeforeTheNextPageOrDocumentStart) {
+    list("Borvik/Bottom", "all", {"w8"});
+    const struct {
+        const char* name;
+        std::vector<std::vector<Action> > calls;
+        std::vector<Lines> expected;
+    } cases[] = {
+        {"document start in the same call",
+         {{asAction(raster(576, 24)), cut(true, 50), beginDocument(), asAction(raster(576, 24))}},
+         {{"raster 576x24", "cut feed 50", "beginDocument", "raster 576x24"}}},
+        {"page start in the next call",
+         {{asAction(raster(576, 24)), cut(true, 50)}, {beginPage(), asAction(raster(576, 24))}},
+         {{"raster 576x24"}, {"cut feed 50", "beginPage", "raster 576x24"}}},
+        // The page got its bottom at its end: the cut after it is fed to the
+        // cutter, and the next document's cut is not.
+        {"cut after a page end with a bottom",
+         {{asAction(raster(576, 24)), endPage(), cut(false, 50), beginDocument(),
+           asAction(raster(576, 24)), cut(false, 50), beginDocument()}},
+         {{"raster 576x24", "raster 576x8", "endPage", "cut feed 50", "beginDocument",
+           "raster 576x24", "cut nofeed 50", "beginDocument"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRefCounted<tolvane::IDravikFilter> filter = addImage();
+        for (size_t i = 0; i < c.calls.size(); ++i) {
+            AutoRefCounted<IDravikVector> input = factory()->createDravikVector();
+            for (const Action& action : c.calls[i]) input->putLast(action);
+            EXPECT_EQ(c.expected[i], describe(filter->filter(input)));
+        }
+    }
+}
+
 TEST_F(AddImageTest, BottomImagesInModeAllFeedTheCut) {
     list("Borvik/Bottom", "all", {"w8", "w16"});
     const struct {

@@ -22,10 +22,29 @@ using dravik::IPageEndAction;
 using dravik::IPaperFeedMotorAction;
 using dravik::IRasterWindow;
 
+namespace {
+
+// A raster, a cut or a paper feed that moves the paper.
+bool usesPaper(const AutoRefCounted<IDravik>& action) {
+    if (!action) return false;
+    if (action->getType() == IDravik::rasterActionType) return true;
+    if (action->getType() != IDravik::mechActionType) return false;
+    AutoRefCounted<IGenericMechAction> mech = static_pointer_cast<IGenericMechAction>(action);
+    if (mech->getTarget() == IGenericMechAction::paperCutterTarget) return true;
+    if (mech->getTarget() != IGenericMechAction::paperFeedMotorTarget) return false;
+    const IPaperFeedMotorAction::MotorAction motor =
+        static_pointer_cast<IPaperFeedMotorAction>(mech)->getMotorAction();
+    return motor == IPaperFeedMotorAction::feedDotsMotorAction ||
+           motor == IPaperFeedMotorAction::feedToBlackMarkMotorAction;
+}
+
+}  // namespace
+
 MergeDravikFilter::MergeDravikFilter()
     : DravikFilterBase(std::string()),
       d_enabledState(disabledState),
       d_bufferedDraviks(sd_dravikFactory->createDravikVector()),
+      d_paperHeld(false),
       d_PrintingRoot(false),
       d_imageScanline(0) {}
 
@@ -77,6 +96,8 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
             output->putLast(action);
             continue;
         }
+        const bool documentHeld = d_paperHeld;
+        d_paperHeld = d_paperHeld || usesPaper(action);
         d_bufferedDraviks->putLast(action);
         if (!action || action->getType() != IDravik::mechActionType ||
             static_pointer_cast<IGenericMechAction>(action)->getTarget() !=
@@ -88,9 +109,17 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
         bool flush = false;
         bool merge = false;
         if (d_PrintingRoot) {
+            // A document start after a held document ends it as its end
+            // document would have: a job that never sends one is printed at
+            // the next job's start and nothing piles up. Set-up actions alone
+            // are no document and take no entry of the sequence; they go out
+            // with the start, as with a page start, so that the filters after
+            // this one see every document start when it comes.
             merge = type == IPageEndAction::endPageBreakType ||
-                    type == IPageEndAction::endDocumentBreakType;
-            flush = merge || type == IPageEndAction::beginPageBreakType;
+                    type == IPageEndAction::endDocumentBreakType ||
+                    (type == IPageEndAction::beginDocumentBreakType && documentHeld);
+            flush = merge || type == IPageEndAction::beginPageBreakType ||
+                    type == IPageEndAction::beginDocumentBreakType;
         } else {
             merge = flush = type == IPageEndAction::beginDocumentBreakType;
         }
@@ -99,6 +128,7 @@ AutoRefCounted<IDravikVector> MergeDravikFilter::filter(AutoRefCounted<IDravikVe
         const size_t held = d_bufferedDraviks->getSize();
         for (size_t h = 0; h < held; ++h) output->putLast(d_bufferedDraviks->getAt(h));
         d_bufferedDraviks = sd_dravikFactory->createDravikVector();
+        d_paperHeld = false;
     }
     for (size_t i = size; i > 0; --i) draviks->removeAt(uint32_t(i - 1));
     return output;

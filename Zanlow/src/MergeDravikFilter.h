@@ -8,8 +8,10 @@
 // merges the next entry of the sequence "Zanlow/Sequence" (image names, each
 // closed by ";") and is held until its end; failing that, the system set's
 // switch gives the fixed mode, which merges "Zanlow/Image" into every call in
-// place. A page ends at its end page or end document action when the block
-// held the root printer driver marker ("Zanlow/printSpooler"), otherwise at
+// place. When the block held the root printer driver marker
+// ("Zanlow/printSpooler"), a page ends at its end page or end document action,
+// or at a document start that finds a document held (rasters, feeds or cuts);
+// page and document starts are never held. Without the marker a page ends at
 // the next document start. Found disabled, the filter removes the per-job
 // keys and passes everything through; held actions stay held.
 #ifndef VESKORA_ZANLOW_MERGEDRAVIKFILTER_H
@@ -55,6 +57,8 @@ private:
 
     EnabledState d_enabledState;
     AutoRefCounted<dravik::IDravikVector> d_bufferedDraviks;
+    // The held actions print, feed or cut paper: they hold a document.
+    bool d_paperHeld;
     bool d_PrintingRoot;
     std::string d_imageName;
     dravikfilter::StoredImage d_image;

@@ -79,6 +79,49 @@ TEST_F(MergeTest, WithTheRootMarkerEachPageTakesTheNextEntryAtItsEnd) {
     EXPECT_EQ("", text(temp, "Zanlow/Sequence"));
 }
 
+TEST_F(MergeTest, WithTheRootMarkerADocumentStartReleasesTheHeldDocument) {
+    perJob("A;B;", true);
+    AutoRefCounted<tolvane::IDravikFilter> filter = merge();
+    // Jobs that never send an end document: each goes out, merged with its
+    // entry, at the next one's start, which goes with it; the held actions
+    // never grow past one job. The set-up actions ahead of the first job
+    // are no document of their own: they go out with its start and take no
+    // entry.
+    std::vector<std::vector<int> > merged;
+    for (int n = 0; n < 50; ++n) {
+        SCOPED_TRACE(n);
+        AutoRefCounted<IDravikVector> input =
+            vectorOf({beginDocument(), asAction(raster(576, 8)), cut()});
+        if (n == 0) {
+            input->putFirst(motor(IPaperFeedMotorAction::setSpeedMotorAction));
+            input->putFirst(printHead());
+        }
+        AutoRefCounted<IDravikVector> out = filter->filter(input);
+        const Lines expected = n == 0 ? Lines({"head", "speed", "beginDocument"})
+                                      : Lines({"raster 576x8", "cut feed 100", "beginDocument"});
+        ASSERT_EQ(expected, describe(out));
+        if (n >= 1 && n <= 3) merged.push_back(imageRows(rasterAt(out, 0), n == 2 ? 16 : 0));
+    }
+    EXPECT_EQ(std::vector<std::vector<int> >({cycle(0, 8), cycle(0, 8), std::vector<int>(8, -1)}),
+              merged);
+    EXPECT_EQ("", text(temp, "Zanlow/Sequence"));
+}
+
+TEST_F(MergeTest, WithTheRootMarkerADocumentStartIsNeverHeld) {
+    perJob("A;B;", true);
+    AutoRefCounted<tolvane::IDravikFilter> filter = merge();
+    // Jobs that end their document: each goes out at its end, and the next
+    // one's start at once.
+    for (const char* entry : {"B;", ""}) {
+        AutoRefCounted<IDravikVector> out =
+            filter->filter(vectorOf({beginDocument(), asAction(raster(576, 8)), endDocument()}));
+        EXPECT_EQ(Lines({"beginDocument", "raster 576x8", "endDocument"}), describe(out));
+        EXPECT_EQ(entry, text(temp, "Zanlow/Sequence"));
+    }
+    EXPECT_EQ(Lines({"beginDocument"}), describe(filter->filter(vectorOf({beginDocument()}))));
+    EXPECT_EQ("", text(temp, "Zanlow/Sequence"));
+}
+
 TEST_F(MergeTest, WithoutTheRootMarkerAPageRunsToTheNextDocumentStart) {
     perJob("A;B;", false);
     AutoRefCounted<tolvane::IDravikFilter> filter = merge();

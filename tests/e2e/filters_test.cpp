@@ -1,8 +1,12 @@
 // The raster image filters through the whole pipeline: the core loads the
 // real source emulator, preprocessor, filters and converter, and the printer
 // stream is read back as pages by the preview, which are compared with the
-// pages of the same input printed without the filters.
+// pages of the same input printed without the filters, and for chains with
+// those of the filters applied one at a time.
+#include "PageRenderer.h"
+#include "RasterStreamReader.h"
 #include "e2e_support.h"
+#include "plugin_pipeline.h"
 
 #include "PngFile.h"
 
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -19,6 +24,9 @@ using com::veskora::AutoRefCounted;
 using com::veskora::configuration::IConfigurationSet;
 using com::veskora::configuration::ISetting;
 using com::veskora::preview::Page;
+using com::veskora::preview::PageRenderer;
+using com::veskora::preview::RasterCommand;
+using com::veskora::preview::RasterStreamReader;
 typedef AutoRefCounted<IConfigurationSet> Set;
 
 AutoRefCounted<ISetting> put(const Set& set, const std::string& key, ISetting::Type type) {
@@ -285,18 +293,26 @@ std::string driverPage(const std::string& body) {
     return pageAction(kBeginPage) + body + "\x1b" "d3" + pageAction(kEndPage);
 }
 
+// The top list of the add-image filter: two images of the store, the first
+// drawn at the left and the second at the right, in the print mode given
+// (empty: one a page in turn).
+void topImages(const Set& set, const std::string& mode, const std::vector<std::string>& left,
+               const std::vector<std::string>& right) {
+    storeImage(set, "left", 1, left);
+    storeImage(set, "right", 7, right);
+    if (!mode.empty()) putText(set, "Borvik/Top/Print Mode", mode);
+    putText(set, "Borvik/Top/Image 1", "left");
+    putText(set, "Borvik/Top/Image 1 Alignment", "left");
+    putText(set, "Borvik/Top/Image 2", "right");
+    putText(set, "Borvik/Top/Image 2 Alignment", "right");
+}
+
 TEST_F(FilterPipelineTest, TopImagesInModeAllBeforeTheFirstLine) {
     const std::vector<std::string> wide = stripes(200, 8), narrow = stripes(100, 6);
     const std::string config = this->config("top", [&](const Set& set) {
         filters(set, {"Borvik"});
         putBool(set, "Borvik/Enable Filter", true);
-        storeImage(set, "wide", 1, wide);
-        storeImage(set, "narrow", 7, narrow);
-        putText(set, "Borvik/Top/Print Mode", "all");
-        putText(set, "Borvik/Top/Image 1", "wide");
-        putText(set, "Borvik/Top/Image 1 Alignment", "left");
-        putText(set, "Borvik/Top/Image 2", "narrow");
-        putText(set, "Borvik/Top/Image 2 Alignment", "right");
+        topImages(set, "all", wide, narrow);
     });
     const Page plain = firstPage({receipt()}, VESKORA_DEFAULT_CONFIG);
     const Page images = stacked(imagePage(wide, plain.width, 0), imagePage(narrow, plain.width, 476));
@@ -426,6 +442,188 @@ TEST_F(FilterPipelineTest, MergePerJobFromThePreprocessorsSequence) {
     EXPECT_NE(std::string::npos, mergedRows(plain[0], pages[0], a));
     EXPECT_NE(std::string::npos, mergedRows(plain[1], pages[1], b));
     EXPECT_TRUE(samePage(plain[2], pages[2]));
+}
+
+// The paper of a stream cut by cut: each page up to a cut with the digits of
+// that cut's mode command, and the paper after the last cut, if any, with -1.
+struct Sheet {
+    Page page;
+    int cut;
+};
+
+std::vector<Sheet> sheets(const std::string& stream) {
+    std::vector<RasterCommand> commands;
+    com::veskora::preview::StreamError error = {0, 0, 0};
+    if (!RasterStreamReader::read(reinterpret_cast<const uint8_t*>(stream.data()), stream.size(),
+                                  commands, error)) {
+        ADD_FAILURE() << error.describe();
+        return std::vector<Sheet>();
+    }
+    std::vector<Sheet> result;
+    std::vector<RasterCommand> paper;
+    int cut = -1;
+    for (const RasterCommand& command : commands) {
+        paper.push_back(command);
+        if (command.kind == RasterCommand::cutModeKind) cut = int(command.value);
+        if (command.kind != RasterCommand::endDocumentKind) continue;
+        const std::vector<Page> pages = PageRenderer::render(paper);
+        result.push_back(Sheet{pages.empty() ? Page{0, 0, {}} : pages[0], cut});
+        paper.clear();
+        cut = -1;
+    }
+    const std::vector<Page> rest = PageRenderer::render(paper);
+    if (!rest.empty()) result.push_back(Sheet{rest[0], -1});
+    return result;
+}
+
+// Every order of every non-empty choice among the names.
+std::vector<std::vector<std::string> > orders(std::vector<std::string> names) {
+    std::vector<std::vector<std::string> > result;
+    std::sort(names.begin(), names.end());
+    for (unsigned mask = 1; mask < (1u << names.size()); ++mask) {
+        std::vector<std::string> chosen;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (mask & (1u << i)) chosen.push_back(names[i]);
+        }
+        do {
+            result.push_back(chosen);
+        } while (std::next_permutation(chosen.begin(), chosen.end()));
+    }
+    return result;
+}
+
+// Three jobs as a host sends them: a document start, a receipt that ends with
+// its own cut, and no end document. The first two hold a key that gives the
+// merge filter an image for the job, and the cut is a delimiter key that
+// ends the job's entry.
+class FilterChainTest : public FilterPipelineTest {
+protected:
+    FilterChainTest()
+        : top1(stripes(96, 6)), top2(stripes(64, 10)), a(stripes(200, 7)), b(stripes(150, 9)) {
+        // Each receipt begins as applications begin them, with a printer
+        // initialise.
+        const std::string start = pageAction(kBeginDocument) + "\x1b@";
+        jobs = {start + "Job one\n\x1b" "FFirst receipt\n\x1b" "a\x02\x1b" "df",
+                start + "Job two\n\x1b-" + std::string(1, '\0') + "Second receipt\n\x1b" "a\x02\x1b" "d3",
+                start + "Job three\nThird receipt\n\x1b" "a\x02\x1b" "d2"};
+    }
+
+    // Every filter enabled and configured; the list holds those of order.
+    std::string chain(const std::vector<std::string>& order) {
+        return config("chain", [&](const Set& set) {
+            filters(set, order);
+            putBool(set, "Borvik/Enable Filter", true);
+            topImages(set, "", top1, top2);
+            putBool(set, "Dulvor/Enable Filter", true);
+            putFloat(set, "Dulvor/Top Length", 1.0f);
+            putFloat(set, "Dulvor/Bottom Length", 2.0f);
+            putBool(set, "Rettisk/Enable Filter", true);
+            storeImage(set, "a", 3, a);
+            storeImage(set, "b", 4, b);
+            keys(set, {{{"Key Type", "Merge"}, {"Search", "\\1BF"}, {"Merge Action", "Modify"},
+                        {"Merge Image", "a"}},
+                       {{"Key Type", "Merge"}, {"Search", "\\1B-\\00"}, {"Merge Action", "Modify"},
+                        {"Merge Image", "b"}},
+                       {{"Key Type", "Delimiter"}, {"Search", "\\1Bd"}}});
+            putBool(set, "Wendrix/Key2/Match Header Only", true);
+            putBool(set, "Wendrix/Key2/Substitute Header Only", true);
+        });
+    }
+
+    const std::vector<std::string> top1, top2, a, b;
+    std::vector<std::string> jobs;
+};
+
+TEST_F(FilterChainTest, MergePerJobPrintsEachJobAtTheNextOnesStart) {
+    const std::vector<Page> plain = printed(jobs);
+    ASSERT_EQ(3u, plain.size());
+    std::vector<std::string> calls = jobs;
+    calls.push_back(pageAction(kBeginDocument));
+    const std::string merge = chain({"Zanlow"});
+    // Each job waits for the next one's start only.
+    EXPECT_EQ(2u, printed({jobs[0], jobs[1], jobs[2]}, merge).size());
+    const std::vector<Page> pages = printed(calls, merge);
+    ASSERT_EQ(3u, pages.size());
+    EXPECT_NE(std::string::npos, mergedRows(plain[0], pages[0], a));
+    EXPECT_NE(std::string::npos, mergedRows(plain[1], pages[1], b));
+    EXPECT_TRUE(samePage(plain[2], pages[2]));
+}
+
+TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
+    // The cut mode each job's cut prints with: no cut, partial and full, each
+    // as sent (all but the first feed to the cutter already).
+    const int cuts[] = {1, 13, 9};
+    const size_t topHeights[] = {top1.size(), top2.size(), top1.size()};
+    const std::vector<Page> plain = printed(jobs);
+    ASSERT_EQ(3u, plain.size());
+
+    // The jobs and the next job's start, split into calls: in every way when
+    // the jobs do not end their document and all four filters run, a call
+    // per job otherwise; and the same jobs ending their document.
+    struct Run {
+        std::string name;
+        std::vector<std::string> calls;
+        bool everyOrder;
+    };
+    std::vector<Run> runs;
+    for (const bool ended : {false, true}) {
+        std::vector<size_t> starts = {0}, cutsAt;
+        std::string bytes;
+        for (const std::string& job : jobs) {
+            cutsAt.push_back(bytes.size() + job.rfind("\x1b" "d"));
+            bytes += job + (ended ? pageAction(kEndDocument) : "");
+            starts.push_back(bytes.size());
+        }
+        bytes += pageAction(kBeginDocument);
+        const std::vector<size_t> perJob(starts.begin() + 1, starts.end());
+        if (ended) {
+            runs.push_back(Run{"jobs that end their document", e2e::pieces(bytes, perJob), true});
+            continue;
+        }
+        std::vector<size_t> sevens;
+        for (size_t at = 7; at < bytes.size(); at += 7) sevens.push_back(at);
+        runs.push_back(Run{"a call per job", e2e::pieces(bytes, perJob), true});
+        runs.push_back(Run{"one call", {bytes}, false});
+        runs.push_back(Run{"each cut in the call of the next start", e2e::pieces(bytes, cutsAt), false});
+        runs.push_back(Run{"every 7 bytes", e2e::pieces(bytes, sevens), false});
+    }
+
+    for (const std::vector<std::string>& order : orders({"Borvik", "Dulvor", "Rettisk", "Zanlow"})) {
+        std::string list;
+        for (const std::string& name : order) list += " " + name;
+        SCOPED_TRACE(list);
+        const std::string config = chain(order);
+        const bool added = std::count(order.begin(), order.end(), "Borvik") != 0;
+        const bool cropped = std::count(order.begin(), order.end(), "Dulvor") != 0;
+        for (const Run& run : runs) {
+            if (!run.everyOrder && order.size() < 4) continue;
+            SCOPED_TRACE(run.name);
+            const std::vector<std::string>& calls = run.calls;
+            const std::vector<Sheet> printed = sheets(e2e::emulatePieces(calls, config));
+            EXPECT_EQ(3u, printed.size());
+            if (printed.size() != 3) continue;
+            // Each job's page holds its receipt, with its top image and less
+            // the cropped paper, and ends with the job's own cut.
+            for (size_t i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(cuts[i], printed[i].cut);
+                EXPECT_EQ(plain[i].height + (added ? topHeights[i] : 0) - (cropped ? 24 : 0),
+                          printed[i].page.height);
+            }
+            // The same pages as the filters applied one at a time, each on
+            // the vector the one before it returned.
+            e2e::PluginPipeline pipeline(config);
+            std::string stream;
+            for (const std::string& call : calls) stream += pipeline.emulate(call);
+            const std::vector<Sheet> composed = sheets(stream);
+            EXPECT_EQ(3u, composed.size());
+            if (composed.size() != 3) continue;
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(composed[i].cut, printed[i].cut);
+                EXPECT_TRUE(samePage(composed[i].page, printed[i].page)) << "page " << i;
+            }
+        }
+    }
 }
 
 TEST_F(FilterPipelineTest, FilterSwitchedOffInTheTemporarySet) {
