@@ -231,6 +231,10 @@ BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 void barcodeReceipt(benchmark::State& state) { receipts(state, "barcode_receipt"); }
 BENCHMARK(barcodeReceipt)->Unit(benchmark::kMicrosecond);
 
+// Two PDF417 symbols with the default sizing, one of about 300 bytes.
+void pdf417Receipt(benchmark::State& state) { receipts(state, "pdf417_receipt"); }
+BENCHMARK(pdf417Receipt)->Unit(benchmark::kMicrosecond);
+
 void appReceipt(benchmark::State& state) {
     receipts(state, "app_receipt", newMinimalEmulator);
 }

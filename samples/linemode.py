@@ -80,3 +80,16 @@ def barcode(symbology, hri, width, height, data):
     """ESC b: a one-dimensional barcode; symbology 0-8, hri 1-4 (2 and 4 show
     the text, 1 and 2 print the line at once), width 1-9, height in dots."""
     return ESC + b"b" + bytes([symbology, hri, width, height]) + data + b"\x1e"
+
+
+def pdf417(data):
+    """ESC GS x D and ESC GS x P: a PDF417 symbol of data (1-1024 bytes) with
+    the current settings."""
+    return ESC + GS + b"xD" + bytes([len(data) & 0xFF, len(data) >> 8]) + data + ESC + GS + b"xP"
+
+
+def pdf417_settings(level, module, row_height):
+    """ESC GS x S 1, S 2 and S 3: error-correction level, module width and row
+    height in module widths."""
+    return (ESC + GS + b"xS1" + bytes([level]) + ESC + GS + b"xS2" + bytes([module]) +
+            ESC + GS + b"xS3" + bytes([row_height]))
