@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "PipelineJob.h"
+
 namespace {
 
 typedef std::chrono::steady_clock Clock;
@@ -34,33 +36,6 @@ void* newEmulator() {
         std::exit(1);
     }
     return emulator;
-}
-
-// One job, its output walked and released; the output bytes.
-size_t job(void* emulator, const std::string& input) {
-    void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
-                                   uint32_t(input.size()));
-    if (!result) {
-        std::fprintf(stderr, "bench_symbols: a job gave no output\n");
-        std::exit(1);
-    }
-    size_t bytes = 0;
-    const size_t size = HurvelVector_getSize(result);
-    for (size_t i = 0; i < size; ++i) {
-        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-        if (!data) continue;
-        void* block = TargetOutputData_getBinaryDataBlock(data);
-        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
-        for (uint32_t s = 0; s < segments; ++s) {
-            uint32_t length = 0;
-            benchmark::DoNotOptimize(BinaryDataBlock_getDataBuffer(block, s, &length));
-            bytes += length;
-        }
-        BinaryDataBlock_release(block);
-        TargetOutputData_release(data);
-    }
-    HurvelVector_release(result);
-    return bytes;
 }
 
 // Receipt-like text of the given length.
