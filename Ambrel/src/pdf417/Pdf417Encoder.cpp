@@ -123,8 +123,8 @@ int modulesAcross(int columns) { return 17 * columns + (t_settings.truncate ? 35
 int capacity(int columns) { return columns * std::min(kMaxRows, kMaxCodewords / columns); }
 
 // Among the column counts whose symbol fits the image, the one that best
-// meets the aspect limits (the first on a tie); 0 when none fits. rowsOf(
-// codewords, columns) gives the rows, or 0 for a refused count.
+// meets the aspect limits (the first on a tie); 0 when none fits. rowsAt(
+// columns) gives a column count's rows, 0 when that count is refused.
 template <typename Rows>
 int bestColumns(int xDim, Rows rowsAt) {
     int best = 0;
@@ -169,7 +169,8 @@ Symbol encodeForAspect(const uint8_t* data, int length, int xDim) {
     const int kMaxAttempts = 6;
     int low = 1;
     int high = kMaxCodewords;
-    const int guess = std::min(kMaxCodewords, length + (2 << t_settings.level) + 2);
+    const int guess =
+        std::min(kMaxCodewords, std::min(length, kMaxCodewords) + (2 << t_settings.level) + 2);
     int columns = 1;
     while (columns < kMaxColumns && capacity(columns) < guess) ++columns;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
