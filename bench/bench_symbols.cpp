@@ -3,10 +3,11 @@
 // less the same job without it (both through the whole pipeline, one
 // emulator with the default configuration); the library's work is zint's
 // encode plus a plain 1-bit raster loop that draws the modules at the same
-// dot size (1-D symbols and QR Code; zint makes the QR Code symbols), or zint's encode alone (PDF417). Each
-// iteration runs the three in turn, so drift hits them alike; the counters
-// give the three times in microseconds and marginal / library.
-// A last benchmark prints 10,000 PDF417 symbols of 200 bytes in one job.
+// dot size (1-D symbols and QR Code, whose symbols zint makes too), or zint's
+// encode alone (PDF417). Each iteration runs the three in turn, so drift hits
+// them alike; the counters give the three times in microseconds and
+// marginal / library. Targets: Code128 and EAN-13 within 4x, PDF417 within
+// 5x. A last benchmark prints 10,000 PDF417 symbols of 200 bytes in one job.
 #include <benchmark/benchmark.h>
 
 #include <veskora/hurvel/HurvelExports.h>

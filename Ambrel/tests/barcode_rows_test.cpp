@@ -62,7 +62,8 @@ const Symbology sd_symbologies[] = {
     {"UPC-A", Ean13UpcA::completeUpcA, Ean13UpcA::drawUpcA, sd_digits, 11, 12, nullptr},
     {"EAN-8", Ean8::complete, Ean8::draw, sd_digits, 7, 8, nullptr},
     {"EAN-13", Ean13UpcA::completeEan13, Ean13UpcA::drawEan13, sd_digits, 12, 13, nullptr},
-    {"Code39", Code39::complete, Code39::draw, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 1, 12, nullptr},
+    {"Code39", Code39::complete, Code39::draw, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", 1, 12,
+     nullptr},
     {"ITF", Itf::complete, Itf::draw, sd_digits, 1, 14, nullptr},
     {"Code128", completeCode128, drawCode128, "", 1, 12, nullptr},
     {"Code93", Code93::complete, Code93::draw, "", 1, 10, nullptr},
@@ -103,8 +104,10 @@ public:
             data->clear();
             if (s.pattern) {
                 for (const char* p = s.pattern; *p; ++p) {
-                    data->append(static_cast<uint8_t>(
-                        *p == 'd' ? '0' + pick(0, 9) : *p == 't' ? '0' + pick(0, 1 + (p != s.pattern)) : *p));
+                    const uint32_t top = p == s.pattern ? 1 : 2;
+                    data->append(static_cast<uint8_t>(*p == 'd'   ? '0' + pick(0, 9)
+                                                      : *p == 't' ? '0' + pick(0, top)
+                                                                  : *p));
                 }
                 if (s.complete(*request, width)) return true;
                 continue;
@@ -165,7 +168,8 @@ TEST(BarcodeRowsTest, RowsCopiedDownEqualBarsDrawnDotByDot) {
             const bool quarter = rotation == IRasterWindow::clockwise90Rotation ||
                                  rotation == IRasterWindow::clockwise270Rotation;
             // Logical size: sometimes narrower or lower than the symbol.
-            const uint32_t across = rig.pick(0, 3) == 0 ? rig.pick(1, width) : width + rig.pick(0, 9);
+            const uint32_t across =
+                rig.pick(0, 3) == 0 ? rig.pick(1, width) : width + rig.pick(0, 9);
             const uint32_t down = std::min<uint32_t>(
                 rig.pick(0, 3) == 0 ? rig.pick(1, request.height) : request.height + rig.pick(0, 3),
                 64);
@@ -188,19 +192,22 @@ TEST(BarcodeRowsTest, RowsCopiedDownEqualBarsDrawnDotByDot) {
                 rig.raster(rows->getWidth(), rows->getHeight(), interleaved, seed);
             std::vector<ElementRun::Box> boxes;
             {
-                AutoRefCounted<IRasterWindow> window = rows->getCanvas(x0, y0, w, h, rotation, plane);
+                AutoRefCounted<IRasterWindow> window =
+                    rows->getCanvas(x0, y0, w, h, rotation, plane);
                 ElementRun run(window.operator->(), &boxes);
                 HriText hri = {std::string(), Centre};
                 s.draw(request, &run, &hri);
                 run.finish();
             }
             ASSERT_FALSE(boxes.empty());
-            AutoRefCounted<IRasterWindow> window = reference->getCanvas(x0, y0, w, h, rotation, plane);
+            AutoRefCounted<IRasterWindow> window =
+                reference->getCanvas(x0, y0, w, h, rotation, plane);
             const uint64_t maxX = quarter ? h : w, maxY = quarter ? w : h;
             for (const ElementRun::Box& b : boxes) {
                 for (uint64_t y = b.y; y < uint64_t(b.y) + b.height && y < maxY; ++y) {
                     for (uint64_t x = b.x; x < uint64_t(b.x) + b.width && x < maxX; ++x) {
-                        window->setPixel(uint32_t(x), uint32_t(y), true, IRasterWindow::equalsPixelOp);
+                        window->setPixel(uint32_t(x), uint32_t(y), true,
+                                         IRasterWindow::equalsPixelOp);
                     }
                 }
             }

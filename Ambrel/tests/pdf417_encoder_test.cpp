@@ -275,7 +275,8 @@ Searched searchEveryColumnCount(const std::string& data, int level, bool truncat
                 best.modules.assign(symbol->rows, std::string());
                 for (int r = 0; r < symbol->rows; ++r) {
                     for (int m = 0; m < symbol->width; ++m) {
-                        best.modules[r] += ((symbol->encoded_data[r][m >> 3] >> (m & 7)) & 1) ? '1' : '0';
+                        const bool dark = (symbol->encoded_data[r][m >> 3] >> (m & 7)) & 1;
+                        best.modules[r] += dark ? '1' : '0';
                     }
                 }
                 bestTall = tall;
@@ -306,7 +307,8 @@ TEST_F(Pdf417EncoderTest, AspectChoiceEqualsASearchOfEveryColumnCount) {
                 case 0: data += static_cast<char>('0' + pick(0, 9)); break;
                 case 1: data += text[pick(0, sizeof(text) - 2)]; break;
                 case 2: data += static_cast<char>(pick(0, 255)); break;
-                default: data += pick(0, 2) ? static_cast<char>('0' + pick(0, 9)) : text[pick(0, 10)];
+                default:
+                    data += pick(0, 2) ? static_cast<char>('0' + pick(0, 9)) : text[pick(0, 10)];
             }
         }
         const int level = pick(0, 8), p1 = pick(1, 99), p2 = pick(1, 99);
