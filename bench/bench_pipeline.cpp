@@ -31,6 +31,8 @@
 
 #include <cxxabi.h>
 
+#include "PipelineJob.h"
+
 namespace {
 
 // Every exception thrown in the process, counted by the __cxa_throw below.
@@ -168,35 +170,6 @@ void* newEmulatorWithTenKeys() {
     });
 }
 
-// One job: emulate the receipt, walk the output as a host that sends it
-// would, release everything; the number of output bytes.
-size_t job(void* emulator, const std::string& input) {
-    void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
-                                   uint32_t(input.size()));
-    if (!result) {
-        std::fprintf(stderr, "bench_pipeline: a receipt gave no output\n");
-        std::exit(1);
-    }
-    size_t bytes = 0;
-    const size_t size = HurvelVector_getSize(result);
-    for (size_t i = 0; i < size; ++i) {
-        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-        if (!data) continue;
-        void* block = TargetOutputData_getBinaryDataBlock(data);
-        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
-        for (uint32_t s = 0; s < segments; ++s) {
-            uint32_t length = 0;
-            const unsigned char* segment = BinaryDataBlock_getDataBuffer(block, s, &length);
-            benchmark::DoNotOptimize(segment);
-            bytes += length;
-        }
-        BinaryDataBlock_release(block);
-        TargetOutputData_release(data);
-    }
-    HurvelVector_release(result);
-    return bytes;
-}
-
 // Jobs of input on the emulator, which is released at the end.
 void runJobs(benchmark::State& state, const std::string& input, void* emulator) {
     size_t output = 0;
@@ -240,6 +213,10 @@ BENCHMARK(sampleReceiptScalable)->Unit(benchmark::kMicrosecond);
 // One barcode of each symbology, with its text shown.
 void barcodeReceipt(benchmark::State& state) { receipts(state, "barcode_receipt"); }
 BENCHMARK(barcodeReceipt)->Unit(benchmark::kMicrosecond);
+
+// Two PDF417 symbols with the default sizing, one of about 300 bytes.
+void pdf417Receipt(benchmark::State& state) { receipts(state, "pdf417_receipt"); }
+BENCHMARK(pdf417Receipt)->Unit(benchmark::kMicrosecond);
 
 void appReceipt(benchmark::State& state) {
     receipts(state, "app_receipt", newMinimalEmulator);

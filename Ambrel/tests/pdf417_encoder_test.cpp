@@ -1,10 +1,17 @@
 // The PDF417 encoder layer: its settings, the sizes and bit layout of the
-// drawn image, the choice of columns for aspect limits, and every refusal.
+// drawn image, the choice of columns for aspect limits (against a search of
+// every column count over random data and settings), and every refusal.
 #include <gtest/gtest.h>
 
+#include <zint.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "pdf417/Pdf417Encoder.h"
 
@@ -227,6 +234,114 @@ TEST_F(Pdf417EncoderTest, AspectLimitsSkipSymbolsThatDoNotFit) {
     ps1000.x_dim = 3;
     ASSERT_EQ(1, PDFSetModuleAspect(10));
     EXPECT_EQ(0, encode(data));
+}
+
+// The symbol that a search of every column count keeps for the aspect
+// limits: each count encoded by zint as the encoder asks it to, the nearest
+// shape among those that fit (the fewest columns on a tie).
+struct Searched {
+    int columns = 0;
+    int rows = 0;
+    int width = 0;
+    std::vector<std::string> modules;  // '1' dark, per row
+};
+
+Searched searchEveryColumnCount(const std::string& data, int level, bool truncate, int p1, int p2,
+                                int moduleAspect, int xDim) {
+    Searched best;
+    uint64_t bestTall = 0, bestWide = 0;
+    for (int columns = 1; columns <= 30; ++columns) {
+        zint_symbol* symbol = ZBarcode_Create();
+        symbol->symbology = truncate ? BARCODE_PDF417COMP : BARCODE_PDF417;
+        symbol->input_mode = DATA_MODE;
+        symbol->option_1 = level;
+        symbol->option_2 = columns;
+        symbol->warn_level = WARN_FAIL_ALL;
+        const bool made =
+            ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data.data()),
+                            static_cast<int>(data.size())) == 0 &&
+            symbol->rows > 0 && symbol->width > 0;
+        const uint64_t width = uint64_t(symbol->width) * xDim;
+        const uint64_t height = uint64_t(symbol->rows) * moduleAspect * xDim;
+        if (made && width <= sd_imageColumns && height <= sd_imageRows) {
+            // Nearer: max/min of tall = height * p2 and wide = width * p1 smaller.
+            const uint64_t tall = height * p2, wide = width * p1;
+            const uint64_t n = std::max(tall, wide), d = std::min(tall, wide);
+            if (best.columns == 0 ||
+                n * std::min(bestTall, bestWide) < std::max(bestTall, bestWide) * d) {
+                best.columns = columns;
+                best.rows = symbol->rows;
+                best.width = symbol->width;
+                best.modules.assign(symbol->rows, std::string());
+                for (int r = 0; r < symbol->rows; ++r) {
+                    for (int m = 0; m < symbol->width; ++m) {
+                        const bool dark = (symbol->encoded_data[r][m >> 3] >> (m & 7)) & 1;
+                        best.modules[r] += dark ? '1' : '0';
+                    }
+                }
+                bestTall = tall;
+                bestWide = wide;
+            }
+        }
+        ZBarcode_Delete(symbol);
+    }
+    return best;
+}
+
+// Random data of every kind and length, with random levels, limits, row
+// heights, module widths and truncation: the encoder draws the symbol that
+// the search of every column count keeps, or fails where it finds none.
+TEST_F(Pdf417EncoderTest, AspectChoiceEqualsASearchOfEveryColumnCount) {
+    std::mt19937 random(417);
+    const auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const char text[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghij 0123456789 .,:-/";
+    int drawn = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int kind = pick(0, 3);
+        const int length = pick(0, 4) == 0 ? pick(1, 1024) : pick(1, 300);
+        std::string data;
+        for (int i = 0; i < length; ++i) {
+            switch (kind) {
+                case 0: data += static_cast<char>('0' + pick(0, 9)); break;
+                case 1: data += text[pick(0, sizeof(text) - 2)]; break;
+                case 2: data += static_cast<char>(pick(0, 255)); break;
+                default:
+                    data += pick(0, 2) ? static_cast<char>('0' + pick(0, 9)) : text[pick(0, 10)];
+            }
+        }
+        const int level = pick(0, 8), p1 = pick(1, 99), p2 = pick(1, 99);
+        const int moduleAspect = pick(1, 10), xDim = pick(0, 3) ? 1 : pick(2, 3);
+        const bool truncate = pick(0, 1) != 0;
+        char limits[8];
+        std::snprintf(limits, sizeof(limits), "%d:%d", p1, p2);
+        SCOPED_TRACE("round " + std::to_string(round) + " kind " + std::to_string(kind) +
+                     " length " + std::to_string(length) + " level " + std::to_string(level) +
+                     " limits " + limits + " row height " + std::to_string(moduleAspect) +
+                     " x " + std::to_string(xDim) + (truncate ? " truncated" : ""));
+        ASSERT_EQ(1, PDFSetAspect(limits));
+        ASSERT_EQ(1, PDFSetECCLevel(level));
+        ASSERT_EQ(1, PDFSetModuleAspect(moduleAspect));
+        PDFTruncate(truncate);
+        ps1000.x_dim = xDim;
+        const Searched expected =
+            searchEveryColumnCount(data, level, truncate, p1, p2, moduleAspect, xDim);
+        const Bool made = encode(data);
+        ASSERT_EQ(expected.columns != 0, made == 1);
+        if (!made) continue;
+        ++drawn;
+        ASSERT_EQ(uint32_t(expected.width * xDim), image_width);
+        ASSERT_EQ(uint32_t(expected.rows * moduleAspect * xDim), image_height);
+        for (int r = 0; r < expected.rows; ++r) {
+            for (int m = 0; m < expected.width; ++m) {
+                ASSERT_EQ(expected.modules[r][m] == '1',
+                          dark(uint32_t(m * xDim), uint32_t(r * moduleAspect * xDim)))
+                    << r << "," << m;
+            }
+        }
+    }
+    EXPECT_GT(drawn, 250);
 }
 
 }  // namespace

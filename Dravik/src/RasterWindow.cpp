@@ -61,6 +61,22 @@ inline void setRun(unsigned char* out, uint32_t start, uint32_t run) {
     }
 }
 
+// Each bit of a byte doubled: bit 7 - k becomes bits 15 - 2k and 14 - 2k.
+struct DoubledBits {
+    uint16_t bits[256];
+    constexpr DoubledBits() : bits() {
+        for (unsigned b = 0; b < 256; ++b) {
+            unsigned doubled = 0;
+            for (unsigned k = 0; k < 8; ++k) {
+                if (b & (1u << k)) doubled |= 3u << (2 * k);
+            }
+            bits[b] = static_cast<uint16_t>(doubled);
+        }
+    }
+};
+
+constexpr DoubledBits sd_doubledBits;
+
 // Dots [first, first + count) of the magnified source row j, one bit each,
 // into out (cleared here), in reverse order when reversed.
 void buildSegment(unsigned char* out, const unsigned char* in,
@@ -70,6 +86,18 @@ void buildSegment(unsigned char* out, const unsigned char* in,
     if (format == IRasterWindow::horizLong && xMag == 1 && !reversed) {
         const unsigned char* row = in + size_t(j) * ((size_t(width) + 7) / 8);
         applyBits(out, 0, row, first, count, IRasterWindow::equalsPixelOp);
+        return;
+    }
+    if (format == IRasterWindow::horizLong && xMag == 2 && !reversed && first % 16 == 0) {
+        // Each source byte doubled into two whole bytes; the bits past
+        // count are not used.
+        const unsigned char* row = in + size_t(j) * ((size_t(width) + 7) / 8) + first / 16;
+        const uint32_t bytes = (count + 7) / 8;
+        for (uint32_t k = 0; 2 * k < bytes; ++k) {
+            const unsigned doubled = sd_doubledBits.bits[row[k]];
+            out[2 * k] = static_cast<unsigned char>(doubled >> 8);
+            if (2 * k + 1 < bytes) out[2 * k + 1] = static_cast<unsigned char>(doubled);
+        }
         return;
     }
     if ((format == IRasterWindow::vertTall || format == IRasterWindow::vertLong) && xMag == 1) {
@@ -164,22 +192,6 @@ void reverseSegment(unsigned char* out, const unsigned char* in, uint32_t count)
         out[k] = static_cast<unsigned char>((out[k] << pad) | (next >> (8 - pad)));
     }
 }
-
-// Each bit of a byte doubled: bit 7 - k becomes bits 15 - 2k and 14 - 2k.
-struct DoubledBits {
-    uint16_t bits[256];
-    constexpr DoubledBits() : bits() {
-        for (unsigned b = 0; b < 256; ++b) {
-            unsigned doubled = 0;
-            for (unsigned k = 0; k < 8; ++k) {
-                if (b & (1u << k)) doubled |= 3u << (2 * k);
-            }
-            bits[b] = static_cast<uint16_t>(doubled);
-        }
-    }
-};
-
-constexpr DoubledBits sd_doubledBits;
 
 // Up to 7 bytes as one word, the first byte in the top bits.
 inline uint64_t loadShortRow(const unsigned char* p, size_t count) {

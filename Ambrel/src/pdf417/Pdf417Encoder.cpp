@@ -2,6 +2,7 @@
 
 #include <zint.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -74,11 +75,14 @@ struct Size {
     uint64_t height;
 };
 
-Size drawnSize(const zint_symbol& symbol, int xDim) {
+Size drawnSize(int modulesAcross, int rows, int xDim) {
     const uint64_t x = static_cast<uint64_t>(xDim);
     const uint64_t rowHeight = static_cast<uint64_t>(t_settings.moduleAspect) * x;
-    return Size{static_cast<uint64_t>(symbol.width) * x,
-                static_cast<uint64_t>(symbol.rows) * rowHeight};
+    return Size{static_cast<uint64_t>(modulesAcross) * x, static_cast<uint64_t>(rows) * rowHeight};
+}
+
+Size drawnSize(const zint_symbol& symbol, int xDim) {
+    return drawnSize(symbol.width, symbol.rows, xDim);
 }
 
 bool fits(const Size& size) {
@@ -102,22 +106,111 @@ bool nearerAspect(const Size& a, const Size& b) {
     return na * db < nb * da;
 }
 
-// Tries every column count and keeps the symbol that best meets the aspect
-// limits among those that fit the image.
-Symbol encodeForAspect(const uint8_t* data, int length, int xDim) {
-    Symbol best;
+// How zint lays out a symbol of a given codeword count (data, length
+// descriptor and error correction, before padding) at a given column count:
+// the rows fill the columns, at least 3; it refuses more than 90 rows or a
+// padded matrix of more than 928 codewords. Each row holds the start
+// pattern, two row indicators (one when truncated), the data columns and
+// the stop pattern.
+int rowsOf(int codewords, int columns) {
+    const int rows = std::max(kMinRows, (codewords + columns - 1) / columns);
+    return rows <= kMaxRows && rows * columns <= kMaxCodewords ? rows : 0;
+}
+
+int modulesAcross(int columns) { return 17 * columns + (t_settings.truncate ? 35 : 69); }
+
+// The most codewords that zint takes at a column count.
+int capacity(int columns) { return columns * std::min(kMaxRows, kMaxCodewords / columns); }
+
+// Among the column counts whose symbol fits the image, the one that best
+// meets the aspect limits (the first on a tie); 0 when none fits. rowsAt(
+// columns) gives a column count's rows, 0 when that count is refused.
+template <typename Rows>
+int bestColumns(int xDim, Rows rowsAt) {
+    int best = 0;
     Size bestSize = {0, 0};
     for (int columns = 1; columns <= kMaxColumns; ++columns) {
-        Symbol symbol = encode(data, length, columns, 0);
-        if (!symbol) continue;
-        const Size size = drawnSize(*symbol, xDim);
+        const int rows = rowsAt(columns);
+        if (rows <= 0) continue;
+        const Size size = drawnSize(modulesAcross(columns), rows, xDim);
         if (!fits(size)) continue;
         if (!best || nearerAspect(size, bestSize)) {
-            best = std::move(symbol);
+            best = columns;
             bestSize = size;
         }
     }
     return best;
+}
+
+int bestColumnsFor(int codewords, int xDim) {
+    return bestColumns(xDim, [codewords](int columns) { return rowsOf(codewords, columns); });
+}
+
+// Encodes every column count, keeping only the sizes, and then the best once
+// more: for data whose symbols do not follow the layout above.
+Symbol searchEveryColumnCount(const uint8_t* data, int length, int xDim) {
+    int rows[kMaxColumns + 1] = {0};
+    for (int columns = 1; columns <= kMaxColumns; ++columns) {
+        Symbol symbol = encode(data, length, columns, 0);
+        if (symbol && symbol->width == modulesAcross(columns)) rows[columns] = symbol->rows;
+    }
+    const int best = bestColumns(xDim, [&rows](int columns) { return rows[columns]; });
+    return best ? encode(data, length, best, 0) : Symbol();
+}
+
+// The symbol that best meets the aspect limits among those that fit the
+// image, with one symbol alive at a time. An encode at some column count
+// bounds the codeword count by its rows; when every count in the bounds
+// gives the same best column count, the symbol is encoded once more at it
+// (not at all when it is the one made). The first column count is the
+// narrowest whose capacity holds about one codeword per data byte, so the
+// bounds are tight; a refusal raises the lower bound past that capacity.
+Symbol encodeForAspect(const uint8_t* data, int length, int xDim) {
+    const int kMaxAttempts = 6;
+    int low = 1;
+    int high = kMaxCodewords;
+    const int guess =
+        std::min(kMaxCodewords, std::min(length, kMaxCodewords) + (2 << t_settings.level) + 2);
+    int columns = 1;
+    while (columns < kMaxColumns && capacity(columns) < guess) ++columns;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        Symbol symbol = encode(data, length, columns, 0);
+        if (!symbol) {
+            low = std::max(low, capacity(columns) + 1);
+            if (low > high) return Symbol();
+            // Next the column count of the largest capacity: a refusal
+            // there refuses every count.
+            for (int c = 1; c <= kMaxColumns; ++c) {
+                if (capacity(c) > capacity(columns)) columns = c;
+            }
+            continue;
+        }
+        const int rows = symbol->rows;
+        if (symbol->width != modulesAcross(columns) || rows < kMinRows) break;
+        low = std::max(low, rows > kMinRows ? (rows - 1) * columns + 1 : 1);
+        high = std::min(high, rows * columns);
+        if (low > high) break;
+        const int choice = bestColumnsFor(low, xDim);
+        int other = choice;
+        for (int codewords = low + 1; codewords <= high && other == choice; ++codewords) {
+            other = bestColumnsFor(codewords, xDim);
+        }
+        if (other == choice) {
+            if (choice == columns) return symbol;
+            if (choice == 0) return Symbol();
+            symbol.reset();
+            symbol = encode(data, length, choice, 0);
+            if (symbol && symbol->width == modulesAcross(choice) &&
+                symbol->rows >= rowsOf(low, choice) && symbol->rows <= rowsOf(high, choice)) {
+                return symbol;
+            }
+            break;
+        }
+        // The counts disagree: encode at a choice other than this one.
+        columns = choice != columns ? choice : other;
+        if (columns == 0) break;
+    }
+    return searchEveryColumnCount(data, length, xDim);
 }
 
 // Draws the symbol into the cleared image: each module xDim dots wide, each

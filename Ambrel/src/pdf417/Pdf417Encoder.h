@@ -12,10 +12,13 @@
 //   fixedDimType:  PDFSetRowCol rows (3-90) and columns (1-30); a 0 lets the
 //                  encoder choose that dimension.
 //   limitsDimType: PDFSetAspect "p1:p2" (each 1-99) is the wanted ratio of
-//                  the drawn symbol's height to its width; the encoder tries
-//                  every column count from 1 to 30 and keeps the symbol whose
-//                  height:width is nearest to p1:p2 (by the factor between
-//                  the two ratios; on a tie, fewer columns).
+//                  the drawn symbol's height to its width; of the symbols of
+//                  every column count from 1 to 30 that fit the image, the
+//                  encoder draws the one whose height:width is nearest to
+//                  p1:p2 (by the factor between the two ratios; on a tie,
+//                  fewer columns). Their sizes follow from the codeword
+//                  count, which one encode bounds, so one or two encodes
+//                  mostly make the symbol, one symbol alive at a time.
 // The symbol is never changed behind the caller's back: data that needs more
 // rows or columns than fixed, another error-correction level or a bigger
 // image than 640 x 640 fails the call.

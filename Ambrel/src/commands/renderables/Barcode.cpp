@@ -272,6 +272,7 @@ void Barcode::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindow
         case nw7: Nw7::draw(symbol, &run, &hri); break;
         default: break;
     }
+    run.finish();
     if (hriShown() && !hri.text.empty() && !!d_codePage) drawHri(window, hri);
     reset();
 }

@@ -59,11 +59,21 @@ bool Pdf417::protectFromCompress() const { return true; }
 void Pdf417::render(AutoRefCounted<IRasterWindow> windows[], uint32_t numWindows) {
     IRasterWindow* window = windowOfPlane(windows, numWindows);
     if (window && d_address && window->getWidth() >= getWidth()) {
+        // Each image row magnified module times both ways; a run of equal
+        // rows (the rows of one symbol row) is drawn as one, run x module
+        // dot rows tall: the same dots.
         const uint32_t module = d_attributes.d_module;
-        for (uint32_t row = 0; row < d_height; ++row) {
-            window->setPixelBlock(0, module * row, d_address + row * pdf417::sd_imageRowBytes,
-                                  d_width, 1, IRasterWindow::horizLong, module, module,
-                                  IRasterWindow::equalsPixelOp);
+        const uint32_t rowBytes = (d_width + 7) / 8;
+        for (uint32_t row = 0; row < d_height;) {
+            const uint8_t* bits = d_address + row * pdf417::sd_imageRowBytes;
+            uint32_t run = 1;
+            while (row + run < d_height &&
+                   std::memcmp(bits, bits + run * pdf417::sd_imageRowBytes, rowBytes) == 0) {
+                ++run;
+            }
+            window->setPixelBlock(0, module * row, bits, d_width, 1, IRasterWindow::horizLong,
+                                  module, module * run, IRasterWindow::equalsPixelOp);
+            row += run;
         }
     }
     reset();
