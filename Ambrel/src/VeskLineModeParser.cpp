@@ -172,19 +172,27 @@ AutoRefCounted<ICommand> VeskLineModeParser::produceCommand(AutoRefCounted<IBina
             continue;
         }
         uint32_t taken = 0;
-        try {
-            if (d_ownedCommand->requiredRemainingDataLength() != 0) {
+        ICommand::CommandState state = d_ownedCommand->getCommandState();
+        if (state == ICommand::initializedState) {
+            try {
+                if (d_ownedCommand->requiredRemainingDataLength() != 0) {
+                    if (i == total) return AutoRefCounted<ICommand>();
+                    taken = d_ownedCommand->addData(data, i);
+                    if (taken > total - i) taken = total - i;
+                    i += taken;
+                    count += taken;
+                    if (consumed) *consumed = count;
+                }
+            } catch (ICommand::CommandException) {
                 if (i == total) return AutoRefCounted<ICommand>();
-                taken = d_ownedCommand->addData(data, i);
-                if (taken > total - i) taken = total - i;
-                i += taken;
-                count += taken;
-                if (consumed) *consumed = count;
             }
-        } catch (ICommand::CommandException) {
-            if (i == total) return AutoRefCounted<ICommand>();
+            state = d_ownedCommand->getCommandState();
+        } else if (state == ICommand::abortedState && i == total) {
+            // A command refused at its introducer is not asked its length
+            // (it would throw); as before, the end of the block keeps it
+            // owned and the next call gives it out.
+            return AutoRefCounted<ICommand>();
         }
-        const ICommand::CommandState state = d_ownedCommand->getCommandState();
         if (state == ICommand::completedState || state == ICommand::abortedState) {
             AutoRefCounted<ICommand> answer = d_ownedCommand;
             d_ownedCommand = AutoRefCounted<ICommand>();
@@ -380,6 +388,12 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
         }
         case 0x17: {
             // Refused unless the ETB setting allows it: then a byte of its own.
+            // The parser's copy of the setting, read as DeviceControl reads
+            // its own, spares the refusal's exception.
+            if (d_autoRetryTime != 0) {
+                skip(0);
+                break;
+            }
             DeviceControl::InitializeData record = {byte};
             try {
                 start(d_deviceControlCommand, record);
