@@ -139,6 +139,10 @@ private:
     std::vector<uint32_t> d_firstKeys;
     std::vector<uint32_t> d_partialKeys;
     std::vector<uint32_t> d_candidates;
+    // The first bytes of the keys' searches as a bit set (bit b % 8 of byte
+    // b / 8): the bytes at which a run of characters handed to the parser
+    // stops.
+    uint8_t d_keyStartBytes[32];
 
     static const tolvane::ITolvaneFactory* sd_tolvaneFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;

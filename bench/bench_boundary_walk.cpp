@@ -1,0 +1,95 @@
+// The command boundaries of the sample receipts as a preprocessor finds them:
+// parse over the whole block, command by command, against the general path
+// of the parser (produceCommand, then reset, every object started and fed).
+// Rates are in input bytes per second.
+#include <veskora/configuration/IConfigurationSetFactory.h>
+#include <veskora/tolvane/ITolvaneFactory.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "PageController.h"
+#include "VeskLineModeParser.h"
+
+namespace {
+
+using namespace com::veskora;
+using namespace com::veskora::ambrel;
+
+const char* const sd_samples[] = {"receipt", "long_receipt", "app_receipt"};
+
+struct Walk {
+    AutoRefCounted<VeskLineModeParser> parser;
+    AutoRefCounted<tolvane::IBinaryDataBlock> data;
+    uint32_t length;
+};
+
+Walk newWalk(int sample) {
+    const std::string path = std::string(VESKORA_SAMPLES_DIR) + "/" + sd_samples[sample] + ".bin";
+    std::ifstream file(path.c_str(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    if (bytes.empty()) {
+        std::fprintf(stderr, "bench_boundary_walk: no sample %s\n", path.c_str());
+        std::exit(1);
+    }
+    const configuration::IConfigurationSetFactory* factory = getConfigurationSetFactory();
+    AutoRefCounted<configuration::IConfigurationSet> system =
+        factory->createConfigurationSet("XMLConfigurationSet");
+    system->load(VESKORA_DEFAULT_CONFIG);
+    AutoRefCounted<configuration::IConfigurationSet> temp =
+        factory->createConfigurationSet("ConfigurationSet");
+    Walk walk;
+    walk.parser = AutoRefCounted<VeskLineModeParser>(new VeskLineModeParser);
+    walk.parser->setPageController(AutoRefCounted<IPageController>(new PageController));
+    walk.parser->setConfiguration(system, temp);
+    walk.parser->initialize();
+    walk.data = getTolvaneFactory()->createBinaryDataBlock();
+    walk.data->addDataCopy(0, reinterpret_cast<const unsigned char*>(bytes.data()),
+                           uint32_t(bytes.size()));
+    walk.length = uint32_t(bytes.size());
+    return walk;
+}
+
+void BM_ParseWalk(benchmark::State& state) {
+    Walk walk = newWalk(int(state.range(0)));
+    for (auto _ : state) {
+        uint32_t commands = 0;
+        for (uint32_t index = 0; index < walk.length; ++commands) {
+            uint32_t consumed = 0;
+            if (!walk.parser->parse(walk.data, index, &consumed)) break;
+            index += consumed;
+        }
+        benchmark::DoNotOptimize(commands);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
+    state.SetLabel(sd_samples[state.range(0)]);
+}
+BENCHMARK(BM_ParseWalk)->DenseRange(0, 2);
+
+void BM_GeneralWalk(benchmark::State& state) {
+    Walk walk = newWalk(int(state.range(0)));
+    for (auto _ : state) {
+        uint32_t commands = 0;
+        for (uint32_t index = 0; index < walk.length; ++commands) {
+            uint32_t consumed = 0;
+            AutoRefCounted<ICommand> command = walk.parser->produceCommand(walk.data, index, &consumed);
+            index += consumed;
+            if (!command) break;
+            command->reset();
+        }
+        benchmark::DoNotOptimize(commands);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
+    state.SetLabel(sd_samples[state.range(0)]);
+}
+BENCHMARK(BM_GeneralWalk)->DenseRange(0, 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
