@@ -1,6 +1,7 @@
 // The command boundaries of the sample receipts as a preprocessor finds them:
-// parse over the whole block, command by command, against the general path
-// of the parser (produceCommand, then reset, every object started and fed).
+// parse over the whole block command by command, and runs of characters in
+// one step with parse between them, against the general path of the parser
+// (produceCommand, then reset, every object started and fed).
 // Rates are in input bytes per second.
 #include <veskora/configuration/IConfigurationSetFactory.h>
 #include <veskora/tolvane/ITolvaneFactory.h>
@@ -72,13 +73,42 @@ void BM_ParseWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseWalk)->DenseRange(0, 2);
 
+// As the preprocessor walks with the four keys of bench_preprocessor: runs
+// of characters up to a byte that begins a key ('T', ESC, 'C'), parse for
+// the rest.
+void BM_RunWalk(benchmark::State& state) {
+    Walk walk = newWalk(int(state.range(0)));
+    uint8_t stop[32] = {};
+    for (uint8_t b : {uint8_t('T'), uint8_t(0x1B), uint8_t('C')}) {
+        stop[b >> 3] = uint8_t(stop[b >> 3] | 1u << (b & 7));
+    }
+    for (auto _ : state) {
+        uint32_t commands = 0;
+        for (uint32_t index = 0; index < walk.length; ++commands) {
+            const uint32_t run = walk.parser->parseCharacterRun(walk.data, index, stop);
+            if (run > 0) {
+                index += run;
+                continue;
+            }
+            uint32_t consumed = 0;
+            if (!walk.parser->parse(walk.data, index, &consumed)) break;
+            index += consumed;
+        }
+        benchmark::DoNotOptimize(commands);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
+    state.SetLabel(sd_samples[state.range(0)]);
+}
+BENCHMARK(BM_RunWalk)->DenseRange(0, 2);
+
 void BM_GeneralWalk(benchmark::State& state) {
     Walk walk = newWalk(int(state.range(0)));
     for (auto _ : state) {
         uint32_t commands = 0;
         for (uint32_t index = 0; index < walk.length; ++commands) {
             uint32_t consumed = 0;
-            AutoRefCounted<ICommand> command = walk.parser->produceCommand(walk.data, index, &consumed);
+            AutoRefCounted<ICommand> command =
+                walk.parser->produceCommand(walk.data, index, &consumed);
             index += consumed;
             if (!command) break;
             command->reset();

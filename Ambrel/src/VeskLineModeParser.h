@@ -9,7 +9,8 @@
 // is skipped. ESC b takes the next of a pool of 100 Barcode objects the same
 // way; a busy slot skips the barcode's bytes up to its RS. The source
 // emulator executes what produceCommand answers; a preprocessor's parser
-// only resets what parse finds.
+// only resets what parse finds, and takes runs of characters in one step
+// with parseCharacterRun.
 #ifndef AMBREL_VESKLINEMODEPARSER_H
 #define AMBREL_VESKLINEMODEPARSER_H
 

@@ -155,6 +155,17 @@ TEST(InterpParserTest, ProduceCommandAnswersWhatEndsTheCall) {
     EXPECT_EQ(0x40, header[1]);
     command->reset();
 
+    // A command refused at its introducer as the block's last bytes is given
+    // out, aborted, by the next call, which takes none of its bytes for it.
+    command = parser->produceCommand(block("\x1B\x1E" "a"), 0, &consumed);
+    EXPECT_TRUE(!command);
+    EXPECT_EQ(3u, consumed);
+    command = parser->produceCommand(data, 2, &consumed);
+    ASSERT_FALSE(!command);
+    EXPECT_EQ(0u, consumed);
+    EXPECT_EQ(ICommand::abortedState, command->getCommandState());
+    command->reset();
+
     // An index at the end of the block reads nothing.
     command = parser->produceCommand(data, 3, &consumed);
     EXPECT_TRUE(!command);

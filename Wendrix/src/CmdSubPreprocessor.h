@@ -6,9 +6,10 @@
 // Keys are read from "Wendrix/Key<i>/..." of the system set at every
 // setConfiguration; key texts use backslash escapes (\1B is the byte 0x1B,
 // \\ a backslash). preprocess walks each block command by command with the
-// parser handed over by setCommandParser; the bytes of an unfinished command
-// or of a partial match are held back and go in front of the next block, so
-// a job's last such bytes wait for the next call. No setting error is
+// parser handed over by setCommandParser (while no key is part-matched, a
+// run of characters none of which begins a key in one step); the bytes of an
+// unfinished command or of a partial match are held back and go in front of
+// the next block, so a job's last such bytes wait for the next call. No setting error is
 // reported: each setting falls back to its default. Exceptions of the parser,
 // the block and the store pass out of preprocess.
 #ifndef VESKORA_WENDRIX_CMDSUBPREPROCESSOR_H
