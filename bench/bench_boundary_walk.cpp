@@ -57,66 +57,56 @@ Walk newWalk(int sample) {
     return walk;
 }
 
-void BM_ParseWalk(benchmark::State& state) {
+// Walks the sample of state.range(0) over and over; step reads what begins
+// at an index and answers the bytes it used, 0 when the block ran out.
+template <class Step>
+void walkSample(benchmark::State& state, Step step) {
     Walk walk = newWalk(int(state.range(0)));
     for (auto _ : state) {
-        uint32_t commands = 0;
-        for (uint32_t index = 0; index < walk.length; ++commands) {
-            uint32_t consumed = 0;
-            if (!walk.parser->parse(walk.data, index, &consumed)) break;
-            index += consumed;
+        uint32_t steps = 0;
+        for (uint32_t index = 0; index < walk.length; ++steps) {
+            const uint32_t used = step(walk, index);
+            if (used == 0) break;
+            index += used;
         }
-        benchmark::DoNotOptimize(commands);
+        benchmark::DoNotOptimize(steps);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
     state.SetLabel(sd_samples[state.range(0)]);
 }
+
+uint32_t parseStep(Walk& walk, uint32_t index) {
+    uint32_t consumed = 0;
+    return walk.parser->parse(walk.data, index, &consumed) ? consumed : 0;
+}
+
+void BM_ParseWalk(benchmark::State& state) { walkSample(state, parseStep); }
 BENCHMARK(BM_ParseWalk)->DenseRange(0, 2);
 
 // As the preprocessor walks with the four keys of bench_preprocessor: runs
 // of characters up to a byte that begins a key ('T', ESC, 'C'), parse for
 // the rest.
 void BM_RunWalk(benchmark::State& state) {
-    Walk walk = newWalk(int(state.range(0)));
     uint8_t stop[32] = {};
     for (uint8_t b : {uint8_t('T'), uint8_t(0x1B), uint8_t('C')}) {
         stop[b >> 3] = uint8_t(stop[b >> 3] | 1u << (b & 7));
     }
-    for (auto _ : state) {
-        uint32_t commands = 0;
-        for (uint32_t index = 0; index < walk.length; ++commands) {
-            const uint32_t run = walk.parser->parseCharacterRun(walk.data, index, stop);
-            if (run > 0) {
-                index += run;
-                continue;
-            }
-            uint32_t consumed = 0;
-            if (!walk.parser->parse(walk.data, index, &consumed)) break;
-            index += consumed;
-        }
-        benchmark::DoNotOptimize(commands);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
-    state.SetLabel(sd_samples[state.range(0)]);
+    walkSample(state, [&stop](Walk& walk, uint32_t index) {
+        const uint32_t run = walk.parser->parseCharacterRun(walk.data, index, stop);
+        return run > 0 ? run : parseStep(walk, index);
+    });
 }
 BENCHMARK(BM_RunWalk)->DenseRange(0, 2);
 
 void BM_GeneralWalk(benchmark::State& state) {
-    Walk walk = newWalk(int(state.range(0)));
-    for (auto _ : state) {
-        uint32_t commands = 0;
-        for (uint32_t index = 0; index < walk.length; ++commands) {
-            uint32_t consumed = 0;
-            AutoRefCounted<ICommand> command =
-                walk.parser->produceCommand(walk.data, index, &consumed);
-            index += consumed;
-            if (!command) break;
-            command->reset();
-        }
-        benchmark::DoNotOptimize(commands);
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * walk.length);
-    state.SetLabel(sd_samples[state.range(0)]);
+    walkSample(state, [](Walk& walk, uint32_t index) {
+        uint32_t consumed = 0;
+        AutoRefCounted<ICommand> command =
+            walk.parser->produceCommand(walk.data, index, &consumed);
+        if (!command) return 0u;
+        command->reset();
+        return consumed;
+    });
 }
 BENCHMARK(BM_GeneralWalk)->DenseRange(0, 2);
 

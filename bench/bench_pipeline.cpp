@@ -27,6 +27,8 @@
 
 #include <cxxabi.h>
 
+#include "host_job.h"
+
 namespace {
 
 // Every exception thrown in the process, counted by the __cxa_throw below.
@@ -158,32 +160,13 @@ void* newEmulatorWithTenKeys() {
     });
 }
 
-// One job: emulate the receipt, walk the output as a host that sends it
-// would, release everything; the number of output bytes.
+// One job of the receipt (host_job.h); the number of output bytes.
 size_t job(void* emulator, const std::string& input) {
-    void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
-                                   uint32_t(input.size()));
-    if (!result) {
+    size_t bytes = 0;
+    if (!hostJob(emulator, input, &bytes)) {
         std::fprintf(stderr, "bench_pipeline: a receipt gave no output\n");
         std::exit(1);
     }
-    size_t bytes = 0;
-    const size_t size = HurvelVector_getSize(result);
-    for (size_t i = 0; i < size; ++i) {
-        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-        if (!data) continue;
-        void* block = TargetOutputData_getBinaryDataBlock(data);
-        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
-        for (uint32_t s = 0; s < segments; ++s) {
-            uint32_t length = 0;
-            const unsigned char* segment = BinaryDataBlock_getDataBuffer(block, s, &length);
-            benchmark::DoNotOptimize(segment);
-            bytes += length;
-        }
-        BinaryDataBlock_release(block);
-        TargetOutputData_release(data);
-    }
-    HurvelVector_release(result);
     return bytes;
 }
 

@@ -4,7 +4,6 @@
 // times is the preprocessor's cost.
 #include <benchmark/benchmark.h>
 
-#include <veskora/hurvel/HurvelExports.h>
 #include <veskora/tolvane/TolvaneExports.h>
 
 #include <chrono>
@@ -15,6 +14,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+
+#include "host_job.h"
 
 namespace {
 
@@ -69,31 +70,13 @@ void* newEmulator(bool withKeys) {
     return emulator;
 }
 
-// One job, its output walked as a host that sends it would; the output bytes.
 size_t job(void* emulator, const std::string& input) {
-    void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
-                                   uint32_t(input.size()));
-    if (!result) {
+    size_t bytes = 0;
+    if (!hostJob(emulator, input, &bytes)) {
         std::fprintf(stderr, "bench_preprocessor: a receipt gave no output\n");
         std::exit(1);
     }
-    size_t output = 0;
-    const size_t size = HurvelVector_getSize(result);
-    for (size_t i = 0; i < size; ++i) {
-        void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
-        if (!data) continue;
-        void* block = TargetOutputData_getBinaryDataBlock(data);
-        const uint32_t segments = BinaryDataBlock_getNumDataBuffers(block);
-        for (uint32_t s = 0; s < segments; ++s) {
-            uint32_t length = 0;
-            benchmark::DoNotOptimize(BinaryDataBlock_getDataBuffer(block, s, &length));
-            output += length;
-        }
-        BinaryDataBlock_release(block);
-        TargetOutputData_release(data);
-    }
-    HurvelVector_release(result);
-    return output;
+    return bytes;
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {
