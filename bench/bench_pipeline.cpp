@@ -162,12 +162,7 @@ void* newEmulatorWithTenKeys() {
 
 // One job of the receipt (host_job.h); the number of output bytes.
 size_t job(void* emulator, const std::string& input) {
-    size_t bytes = 0;
-    if (!hostJob(emulator, input, &bytes)) {
-        std::fprintf(stderr, "bench_pipeline: a receipt gave no output\n");
-        std::exit(1);
-    }
-    return bytes;
+    return hostJob(emulator, input, "bench_pipeline");
 }
 
 // Jobs of input on the emulator, which is released at the end.

@@ -71,12 +71,7 @@ void* newEmulator(bool withKeys) {
 }
 
 size_t job(void* emulator, const std::string& input) {
-    size_t bytes = 0;
-    if (!hostJob(emulator, input, &bytes)) {
-        std::fprintf(stderr, "bench_preprocessor: a receipt gave no output\n");
-        std::exit(1);
-    }
-    return bytes;
+    return hostJob(emulator, input, "bench_preprocessor");
 }
 
 double seconds(std::chrono::steady_clock::time_point since) {

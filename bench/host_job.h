@@ -10,14 +10,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
-// The output bytes of input on emulator; false when the call gave no output.
-inline bool hostJob(void* emulator, const std::string& input, size_t* bytes) {
+// The output bytes of input on emulator. A call that gives no output ends the
+// program, naming it.
+inline size_t hostJob(void* emulator, const std::string& input, const char* program) {
     void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
                                    uint32_t(input.size()));
-    *bytes = 0;
-    if (!result) return false;
+    if (!result) {
+        std::fprintf(stderr, "%s: a receipt gave no output\n", program);
+        std::exit(1);
+    }
+    size_t bytes = 0;
     const size_t size = HurvelVector_getSize(result);
     for (size_t i = 0; i < size; ++i) {
         void* data = HurvelVector_getTargetOutputDataAt(result, uint32_t(i));
@@ -28,13 +34,13 @@ inline bool hostJob(void* emulator, const std::string& input, size_t* bytes) {
             uint32_t length = 0;
             const unsigned char* segment = BinaryDataBlock_getDataBuffer(block, s, &length);
             benchmark::DoNotOptimize(segment);
-            *bytes += length;
+            bytes += length;
         }
         BinaryDataBlock_release(block);
         TargetOutputData_release(data);
     }
     HurvelVector_release(result);
-    return true;
+    return bytes;
 }
 
 #endif
