@@ -223,6 +223,41 @@ void appReceipt(benchmark::State& state) {
 }
 BENCHMARK(appReceipt)->Unit(benchmark::kMicrosecond);
 
+// Jobs shaped as receipt libraries of client applications send them, with
+// the minimal configuration (no ETB setting): initialise, the refused
+// ESC RS a 0 most of them begin with, status requests, a raster and a column
+// bit image, text, an ETB, a cut. Each must run without an exception.
+std::string clientJob(int shape) {
+    const std::string initialise("\x1b@", 2);
+    const std::string refused("\x1b\x1e" "a\0", 4);
+    const std::string status("\x04\x05\x1b\x06\x01", 5);
+    const std::string etb("\x17", 1);
+    const std::string cut("\x1b" "d3", 3);
+    std::string raster("\x1bk\x30\0", 4);  // 24 rows of 48 bytes
+    for (int i = 0; i < 24 * 48; ++i) raster += char(i * 37);
+    raster += '\n';
+    std::string column("\x1bX\x60\0", 4);  // 96 columns of three bytes
+    for (int i = 0; i < 96 * 3; ++i) column += char(i * 11);
+    column += '\n';
+    std::string text;
+    for (int i = 0; i < 12; ++i) text += "Item " + std::to_string(i + 1) + "        1 x 2.50\n";
+    switch (shape) {
+        case 0:
+            return initialise + refused + text + cut;
+        case 1:
+            return initialise + refused + status + raster + text + cut;
+        case 2:
+            return initialise + refused + column + text + etb + cut;
+        default:
+            return initialise + status + raster + text + etb + column + cut;
+    }
+}
+
+void clientReceipt(benchmark::State& state) {
+    runJobs(state, clientJob(int(state.range(0))), newMinimalEmulator());
+}
+BENCHMARK(clientReceipt)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 // The settings of the filtered receipts: crop 2.5 mm at the top and 3 mm at
 // the bottom, wall mount on; the list of filters is the caller's.
 void filterSettings(const AutoRefCounted<IConfigurationSet>& set) {

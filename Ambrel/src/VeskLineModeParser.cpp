@@ -24,6 +24,7 @@
 #include "LineFeedAmount.h"
 #include "Logo.h"
 #include "PageControl.h"
+#include "PageController.h"
 #include "PanelSwitchEnable.h"
 #include "PaperCut.h"
 #include "PaperFeed.h"
@@ -113,6 +114,10 @@ void VeskLineModeParser::initialize() {
 
 void VeskLineModeParser::setPageController(AutoRefCounted<IPageController> pageController) {
     d_pageController = pageController;
+    d_fixedCodePage = AutoRefCounted<ICodePage>();
+    if (!!pageController && dynamic_cast<PageController*>(pageController.operator->())) {
+        d_fixedCodePage = pageController->getCodePage();
+    }
 }
 
 void VeskLineModeParser::insertPreparatoryDraviks(AutoRefCounted<IDravikVector> resultStore) {
@@ -137,23 +142,56 @@ bool VeskLineModeParser::parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t d
     return true;
 }
 
+const ICodePage* VeskLineModeParser::plainCodePage(AutoRefCounted<ICodePage>* holder) const {
+    if (d_nextScanState != firstCharacter || !!d_ownedCommand || !d_pageController) return 0;
+    // A page controller of this library keeps one code page for its whole
+    // life: the handle taken when it was joined spares a counted copy here.
+    if (!!d_fixedCodePage) return d_fixedCodePage.operator->();
+    *holder = d_pageController->getCodePage();
+    return holder->operator->();
+}
+
+bool VeskLineModeParser::isPlainCharacter(uint8_t byte, const ICodePage* codePage,
+                                          uint32_t slot) const {
+    return byte >= 0x20 &&
+           static_cast<const Command*>(d_characterCommand[slot].operator->())->state() ==
+               ICommand::resetState &&
+           !codePage->isDBCSCharacter(byte);
+}
+
 bool VeskLineModeParser::passPlainCharacter(const AutoRefCounted<IBinaryDataBlock>& data,
                                             uint32_t idx) {
-    if (d_nextScanState != firstCharacter || !!d_ownedCommand || !d_pageController || !data ||
-        idx >= data->getTotalLength()) {
+    if (!data || idx >= data->getTotalLength()) return false;
+    AutoRefCounted<ICodePage> holder;
+    const ICodePage* codePage = plainCodePage(&holder);
+    if (!codePage || !isPlainCharacter(data->getByte(idx), codePage, d_characterCommandIdx)) {
         return false;
     }
-    const uint8_t byte = data->getByte(idx);
-    if (byte < 0x20) return false;
-    if (d_characterCommand[d_characterCommandIdx]->getCommandState() != ICommand::resetState) {
-        return false;
-    }
-    const AutoRefCounted<ICodePage> codePage = d_pageController->getCodePage();
-    if (!codePage || codePage->isDBCSCharacter(byte)) return false;
     // The general path would start this slot's Character and reset it at
     // once: only the pool index moves.
-    d_characterCommandIdx = (d_characterCommandIdx + 1) % sd_poolSize;
+    d_characterCommandIdx = nextSlot(d_characterCommandIdx);
     return true;
+}
+
+uint32_t VeskLineModeParser::parseCharacterRun(AutoRefCounted<IBinaryDataBlock> data,
+                                               uint32_t dataIdx, const uint8_t* stopBytes) {
+    if (!data || !stopBytes) return 0;
+    AutoRefCounted<ICodePage> holder;
+    const ICodePage* codePage = plainCodePage(&holder);
+    if (!codePage) return 0;
+    const IBinaryDataBlock* block = data.operator->();
+    const uint32_t total = block->getTotalLength();
+    uint32_t slot = d_characterCommandIdx;
+    uint32_t i = dataIdx;
+    for (; i < total; ++i) {
+        const uint8_t byte = block->getByte(i);
+        if ((stopBytes[byte >> 3] >> (byte & 7)) & 1 || !isPlainCharacter(byte, codePage, slot)) {
+            break;
+        }
+        slot = nextSlot(slot);
+    }
+    d_characterCommandIdx = slot;
+    return i < dataIdx ? 0 : i - dataIdx;
 }
 
 AutoRefCounted<ICommand> VeskLineModeParser::produceCommand(AutoRefCounted<IBinaryDataBlock> data,
@@ -172,19 +210,27 @@ AutoRefCounted<ICommand> VeskLineModeParser::produceCommand(AutoRefCounted<IBina
             continue;
         }
         uint32_t taken = 0;
-        try {
-            if (d_ownedCommand->requiredRemainingDataLength() != 0) {
+        ICommand::CommandState state = d_ownedCommand->getCommandState();
+        if (state == ICommand::initializedState) {
+            try {
+                if (d_ownedCommand->requiredRemainingDataLength() != 0) {
+                    if (i == total) return AutoRefCounted<ICommand>();
+                    taken = d_ownedCommand->addData(data, i);
+                    if (taken > total - i) taken = total - i;
+                    i += taken;
+                    count += taken;
+                    if (consumed) *consumed = count;
+                }
+            } catch (ICommand::CommandException) {
                 if (i == total) return AutoRefCounted<ICommand>();
-                taken = d_ownedCommand->addData(data, i);
-                if (taken > total - i) taken = total - i;
-                i += taken;
-                count += taken;
-                if (consumed) *consumed = count;
             }
-        } catch (ICommand::CommandException) {
-            if (i == total) return AutoRefCounted<ICommand>();
+            state = d_ownedCommand->getCommandState();
+        } else if (state == ICommand::abortedState && i == total) {
+            // A command refused at its introducer is not asked its length
+            // (it would throw); as before, the end of the block keeps it
+            // owned and the next call gives it out.
+            return AutoRefCounted<ICommand>();
         }
-        const ICommand::CommandState state = d_ownedCommand->getCommandState();
         if (state == ICommand::completedState || state == ICommand::abortedState) {
             AutoRefCounted<ICommand> answer = d_ownedCommand;
             d_ownedCommand = AutoRefCounted<ICommand>();
@@ -318,7 +364,7 @@ void VeskLineModeParser::startCharacter(uint8_t byte) {
     record.d_attributes = d_pageController->getCharacterAttributes();
     record.d_colorState = d_pageController->getColorState();
     start(slot, record);
-    d_characterCommandIdx = (d_characterCommandIdx + 1) % sd_poolSize;
+    d_characterCommandIdx = nextSlot(d_characterCommandIdx);
 }
 
 void VeskLineModeParser::startBarcode() {
@@ -329,7 +375,7 @@ void VeskLineModeParser::startBarcode() {
     }
     Barcode::InitializeData record = {d_pageController->getColorState()};
     start(slot, record);
-    d_barcodeCommandIdx = (d_barcodeCommandIdx + 1) % sd_poolSize;
+    d_barcodeCommandIdx = nextSlot(d_barcodeCommandIdx);
 }
 
 // Dispatch tables. An entry whose command class is not wired in yet reads
@@ -380,6 +426,12 @@ void VeskLineModeParser::scanFirstCharacterCommands(const AutoRefCounted<IBinary
         }
         case 0x17: {
             // Refused unless the ETB setting allows it: then a byte of its own.
+            // The parser's copy of the setting, read as DeviceControl reads
+            // its own, spares the refusal's exception.
+            if (d_autoRetryTime != 0) {
+                skip(0);
+                break;
+            }
             DeviceControl::InitializeData record = {byte};
             try {
                 start(d_deviceControlCommand, record);

@@ -9,7 +9,8 @@
 // is skipped. ESC b takes the next of a pool of 100 Barcode objects the same
 // way; a busy slot skips the barcode's bytes up to its RS. The source
 // emulator executes what produceCommand answers; a preprocessor's parser
-// only resets what parse finds.
+// only resets what parse finds, and takes runs of characters in one step
+// with parseCharacterRun.
 #ifndef AMBREL_VESKLINEMODEPARSER_H
 #define AMBREL_VESKLINEMODEPARSER_H
 
@@ -23,6 +24,7 @@
 #include <veskora/tolvane/IBinaryDataBlock.h>
 #include <veskora/tolvane/ICommandParser.h>
 
+#include "ICodePage.h"
 #include "ICommand.h"
 #include "IPageController.h"
 
@@ -63,6 +65,11 @@ public:
     bool parse(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t dataIdx,
                uint32_t* consumed) override;
 
+    // The printable bytes from dataIdx on that parse would each answer as a
+    // character of its own (as passPlainCharacter), up to a stop byte.
+    uint32_t parseCharacterRun(AutoRefCounted<tolvane::IBinaryDataBlock> data, uint32_t dataIdx,
+                               const uint8_t* stopBytes) override;
+
     virtual ~VeskLineModeParser();
 
     void setPageController(AutoRefCounted<IPageController> pageController);
@@ -86,6 +93,14 @@ private:
     // changed, in every other case (another scan state, an owned command, a
     // busy slot, a control byte, a lead byte of a double-byte pair).
     bool passPlainCharacter(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, uint32_t idx);
+    // The code page to read plain characters with, or null when no byte can
+    // be one now (another scan state, an owned command, no page controller);
+    // holder keeps a copy asked of a foreign page controller alive.
+    const ICodePage* plainCodePage(AutoRefCounted<ICodePage>* holder) const;
+    // Whether byte is a whole character by itself with the pool slot free:
+    // printable, and not a lead byte of a double-byte pair.
+    bool isPlainCharacter(uint8_t byte, const ICodePage* codePage, uint32_t slot) const;
+    static uint32_t nextSlot(uint32_t slot) { return slot + 1 == sd_poolSize ? 0 : slot + 1; }
     void dispatch(const AutoRefCounted<tolvane::IBinaryDataBlock>& data, uint32_t idx);
 
     void scanFirstCharacterCommands(const AutoRefCounted<tolvane::IBinaryDataBlock>& data,
@@ -172,6 +187,9 @@ private:
     int32_t d_autoRetryTime;
     AutoRefCounted<ICommand> d_ignoreBytesCommand;
     std::vector<AutoRefCounted<ICommand> > d_commands;
+    // The code page of a page controller of this library, which keeps one
+    // for its whole life; empty for any other controller.
+    AutoRefCounted<ICodePage> d_fixedCodePage;
 };
 
 }  // namespace ambrel

@@ -155,6 +155,17 @@ TEST(InterpParserTest, ProduceCommandAnswersWhatEndsTheCall) {
     EXPECT_EQ(0x40, header[1]);
     command->reset();
 
+    // A command refused at its introducer as the block's last bytes is given
+    // out, aborted, by the next call, which takes none of its bytes for it.
+    command = parser->produceCommand(block("\x1B\x1E" "a"), 0, &consumed);
+    EXPECT_TRUE(!command);
+    EXPECT_EQ(3u, consumed);
+    command = parser->produceCommand(data, 2, &consumed);
+    ASSERT_FALSE(!command);
+    EXPECT_EQ(0u, consumed);
+    EXPECT_EQ(ICommand::abortedState, command->getCommandState());
+    command->reset();
+
     // An index at the end of the block reads nothing.
     command = parser->produceCommand(data, 3, &consumed);
     EXPECT_TRUE(!command);
@@ -250,12 +261,14 @@ std::string randomReceipt(std::mt19937& random, size_t length) {
 }
 
 // parse reads a printable byte that is a character of its own without
-// starting the Character object. Its answers must be those of the general
-// path (produceCommand, then reset) in every double-byte mode, at any cut of
-// the input, and with characters held in the pool so that slots are busy:
-// where both parsers hand out a command to hold, it is the same kind.
+// starting the Character object, and parseCharacterRun a run of them. Their
+// answers must be those of the general path (produceCommand, then reset) in
+// every double-byte mode, at any cut of the input, and with characters held
+// in the pool so that slots are busy: where both parsers hand out a command
+// to hold, it is the same kind.
 TEST(InterpParserTest, ParseAgreesWithTheGeneralPath) {
     std::mt19937 random(21);
+    uint32_t runBytes = 0;
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         Rig fast;
@@ -270,6 +283,28 @@ TEST(InterpParserTest, ParseAgreesWithTheGeneralPath) {
             const uint32_t length = data->getTotalLength();
             at += size;
             for (uint32_t index = 0;;) {
+                if (random() % 4 == 1) {
+                    // A run in one step: each of its bytes is a character of
+                    // its own on the general path, and none is a stop byte.
+                    uint8_t stop[32];
+                    for (uint8_t& bits : stop) bits = uint8_t(random() & random() & random());
+                    const uint32_t run = fast.parser()->parseCharacterRun(data, index, stop);
+                    ASSERT_LE(index + run, length);
+                    runBytes += run;
+                    for (uint32_t end = index + run; index < end; ++index) {
+                        const uint8_t byte = data->getByte(index);
+                        EXPECT_FALSE((stop[byte >> 3] >> (byte & 7)) & 1);
+                        uint32_t consumed = 0xDEAD;
+                        AutoRefCounted<ICommand> one =
+                            general.parser()->produceCommand(data, index, &consumed);
+                        ASSERT_FALSE(!one);
+                        ASSERT_EQ(1u, consumed);
+                        ASSERT_TRUE(isCharacter(one));
+                        ASSERT_EQ(ICommand::completedState, one->getCommandState());
+                        one->reset();
+                    }
+                    if (index == length) break;
+                }
                 uint32_t fastConsumed = 0xDEAD;
                 uint32_t generalConsumed = 0xDEAD;
                 AutoRefCounted<ICommand> answer =
@@ -315,6 +350,7 @@ TEST(InterpParserTest, ParseAgreesWithTheGeneralPath) {
         }
         for (size_t i = 0; i < held.size(); ++i) held[i]->reset();
     }
+    EXPECT_GT(runBytes, 1000u);
 }
 
 TEST(InterpParserTest, AutoRetrySetting) {

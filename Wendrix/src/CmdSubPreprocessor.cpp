@@ -85,6 +85,13 @@ bool holdsPageEndMarker(const AutoRefCounted<IBinaryDataBlock>& data) {
         uint32_t length = 0;
         const unsigned char* bytes = data->getDataBuffer(s, &length);
         for (uint32_t i = 0; i < length; ++i) {
+            if (state == 0) {
+                // Outside a marker only an ESC matters: the next one is found
+                // at memchr's speed.
+                const void* esc = std::memchr(bytes + i, 0x1B, length - i);
+                if (!esc) break;
+                i = static_cast<uint32_t>(static_cast<const unsigned char*>(esc) - bytes);
+            }
             const unsigned char b = bytes[i];
             if (state == 3 && b <= 2) return true;
             if (state == 1 && b == 0x1F) state = 2;
@@ -133,6 +140,7 @@ CmdSubPreprocessor::CmdSubPreprocessor()
       d_reverseProcessKeys(false),
       d_unprocessedCommandLength(0) {
     std::memset(d_firstKeyStart, 0, sizeof d_firstKeyStart);
+    std::memset(d_keyStartBytes, 0, sizeof d_keyStartBytes);
 }
 
 CmdSubPreprocessor::~CmdSubPreprocessor() {}
@@ -172,6 +180,10 @@ void CmdSubPreprocessor::indexFirstBytes() {
             static_cast<uint32_t>(k);
     }
     d_partialKeys.clear();
+    std::memset(d_keyStartBytes, 0, sizeof d_keyStartBytes);
+    for (uint32_t b = 0; b < 256; ++b) {
+        if (d_firstKeyStart[b] != d_firstKeyStart[b + 1]) d_keyStartBytes[b >> 3] |= 1u << (b & 7);
+    }
 }
 
 bool CmdSubPreprocessor::readKey(uint32_t i, Key* key) const {
@@ -298,6 +310,16 @@ AutoRefCounted<IBinaryDataBlock> CmdSubPreprocessor::preprocess(
     uint32_t total = data->getTotalLength();
     uint32_t emptyAnswers = 0;
     while (p < total) {
+        // With no key part-matched, a run of characters none of which
+        // begins a key changes nothing: the parser takes it in one step.
+        if (!d_disableSafetyChecks && d_partialKeys.empty() && d_unprocessedCommandLength == 0) {
+            const uint32_t run = d_parser->parseCharacterRun(data, p, d_keyStartBytes);
+            if (run > 0) {
+                p += std::min(run, total - p);
+                emptyAnswers = 0;
+                continue;
+            }
+        }
         length = 0;
         if (d_disableSafetyChecks) {
             length = 1;

@@ -6,9 +6,10 @@
 // Keys are read from "Wendrix/Key<i>/..." of the system set at every
 // setConfiguration; key texts use backslash escapes (\1B is the byte 0x1B,
 // \\ a backslash). preprocess walks each block command by command with the
-// parser handed over by setCommandParser; the bytes of an unfinished command
-// or of a partial match are held back and go in front of the next block, so
-// a job's last such bytes wait for the next call. No setting error is
+// parser handed over by setCommandParser (while no key is part-matched, a
+// run of characters none of which begins a key in one step); the bytes of an
+// unfinished command or of a partial match are held back and go in front of
+// the next block, so a job's last such bytes wait for the next call. No setting error is
 // reported: each setting falls back to its default. Exceptions of the parser,
 // the block and the store pass out of preprocess.
 #ifndef VESKORA_WENDRIX_CMDSUBPREPROCESSOR_H
@@ -139,6 +140,10 @@ private:
     std::vector<uint32_t> d_firstKeys;
     std::vector<uint32_t> d_partialKeys;
     std::vector<uint32_t> d_candidates;
+    // The first bytes of the keys' searches as a bit set (bit b % 8 of byte
+    // b / 8): the bytes at which a run of characters handed to the parser
+    // stops.
+    uint8_t d_keyStartBytes[32];
 
     static const tolvane::ITolvaneFactory* sd_tolvaneFactory;
     static const configuration::IConfigurationSetFactory* sd_configFactory;

@@ -1,5 +1,6 @@
 #include "PreprocessorHarness.h"
 
+#include <veskora/CountedObject.h>
 #include <veskora/configuration/IConfigurationSetFactory.h>
 #include <veskora/configuration/ISetting.h>
 #include <veskora/configuration/SettingReader.h>
@@ -63,6 +64,25 @@ AutoRefCounted<IBinaryDataBlock> blockOf(const std::string& bytes) {
     return block;
 }
 
+// The parser handed over, without its runs of characters: parse alone
+// finds every command, one call each.
+class CommandByCommand : public com::veskora::CountedObject<ICommandParser> {
+public:
+    explicit CommandByCommand(const AutoRefCounted<ICommandParser>& parser) : d_parser(parser) {}
+    void setConfiguration(AutoRefCounted<IConfigurationSet> system,
+                          AutoRefCounted<IConfigurationSet> temp) override {
+        d_parser->setConfiguration(system, temp);
+    }
+    void initialize() override { d_parser->initialize(); }
+    bool parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t dataIdx,
+               uint32_t* consumed) override {
+        return d_parser->parse(data, dataIdx, consumed);
+    }
+
+private:
+    AutoRefCounted<ICommandParser> d_parser;
+};
+
 }  // namespace
 
 PreprocessorHarness::PreprocessorHarness()
@@ -89,7 +109,7 @@ void PreprocessorHarness::key(uint32_t i, const std::string& search,
     if (!substitute.empty()) text(prefix + "Substitute", substitute);
 }
 
-void PreprocessorHarness::start(bool withSourceEmulator) {
+void PreprocessorHarness::start(bool withSourceEmulator, bool characterRuns) {
     d_preprocessor = AutoRefCounted<CmdSubPreprocessor>(new CmdSubPreprocessor);
     d_preprocessor->setConfiguration(d_system, d_temp);
     if (withSourceEmulator) {
@@ -100,7 +120,8 @@ void PreprocessorHarness::start(bool withSourceEmulator) {
     parser->setConfiguration(d_system, d_temp);
     parser->initialize();
     d_preprocessor->initialize();
-    d_preprocessor->setCommandParser(parser);
+    d_preprocessor->setCommandParser(
+        characterRuns ? parser : AutoRefCounted<ICommandParser>(new CommandByCommand(parser)));
     if (withSourceEmulator) d_source->initialize();
 }
 

@@ -31,8 +31,9 @@ public:
 
     // Creates and wires the preprocessor (setConfiguration, the parser's
     // setConfiguration and initialize, initialize, setCommandParser), and
-    // the source emulator when asked, in the order the core keeps.
-    void start(bool withSourceEmulator = false);
+    // the source emulator when asked, in the order the core keeps. Without
+    // characterRuns the parser finds every command with parse alone.
+    void start(bool withSourceEmulator = false, bool characterRuns = true);
     // setConfiguration again with the same two sets.
     void reconfigure();
     std::string feed(const std::string& bytes);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 using wendrix_test::PreprocessorHarness;
@@ -239,6 +240,42 @@ TEST(SubstitutionTest, InitializeDropsHeldBytesAndPartialMatches) {
     EXPECT_EQ("Z", h.feed("AB"));
 }
 
+// Runs of characters taken in one step must substitute exactly what the
+// walk command by command substitutes: random keys of text and commands,
+// random text with commands among it, cut into random blocks.
+TEST(SubstitutionTest, CharacterRunsAgreeWithTheWalkCommandByCommand) {
+    static const char* const searches[] = {"TOTAL", "ab", "a", "\\1BE\\01", "\\0A\\0A",
+                                           "x\\0Ay", "\\1B\\40", "ba", "Caf\\E9"};
+    static const std::string pieces[] = {"a", "b", "x", "y", "TOTAL", "TOT", "Caf\xe9", " ",
+                                         "\n", ESC + "E\x01", ESC + "@", ESC + "k\x02\x00ab\n",
+                                         ESC + "\x1e" "a\x00", "\x17", "\xe9\xfa"};
+    std::mt19937 random(32);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        PreprocessorHarness runs;
+        PreprocessorHarness single;
+        const int keys = 1 + int(random() % 4);
+        for (int k = 0; k < keys; ++k) {
+            const char* search = searches[random() % (sizeof searches / sizeof searches[0])];
+            const std::string substitute = random() % 2 ? "Z" : "";
+            runs.key(uint32_t(k), search, substitute);
+            single.key(uint32_t(k), search, substitute);
+        }
+        runs.start(false, true);
+        single.start(false, false);
+        std::string input;
+        while (input.size() < 300) {
+            input += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+        }
+        for (size_t at = 0; at < input.size();) {
+            const size_t size = 1 + random() % 30;
+            const std::string block = input.substr(at, size);
+            at += size;
+            ASSERT_EQ(single.feed(block), runs.feed(block));
+        }
+    }
+}
+
 TEST(SubstitutionTest, PageEndMarkerSetsPrintSpoolerForItsBlock) {
     const struct {
         std::string block;
@@ -251,6 +288,8 @@ TEST(SubstitutionTest, PageEndMarkerSetsPrintSpoolerForItsBlock) {
         {"plain", false},
         {ESC + ESC + "\x1fp\x02", true},
         {ESC + "\x1f" "p", false},
+        {ESC + "E" + ESC + "\x1fp\x01", true},
+        {ESC + "x\x1f" "p\x01", false},
     };
     PreprocessorHarness h;
     h.key(0, "Q");

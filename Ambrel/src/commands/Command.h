@@ -45,6 +45,8 @@ public:
     const uint8_t* getCommandHeader(uint32_t* headerLength) const override;
     CommandType getCommandType() const override;
     CommandState getCommandState() const override;
+    // getCommandState without the virtual call, for the parser's own objects.
+    CommandState state() const { return d_state; }
     // Back to resetState with every field of the occurrence cleared; a class
     // with fields of its own overrides it and calls this one.
     void reset() override;

@@ -27,6 +27,17 @@ public:
     // the parser keeps for the next call.
     virtual bool parse(AutoRefCounted<IBinaryDataBlock> data, uint32_t dataIdx,
                        uint32_t* consumed) = 0;
+    // A run of the one-byte commands that parse would find one by one from
+    // dataIdx on, taken in one step: printable bytes that are each a
+    // character of their own, up to the first byte of any other kind or the
+    // first whose bit is set in stopBytes (bit b % 8 of stopBytes[b / 8]).
+    // The parser is left as that many parse calls would leave it; answers
+    // the run's length. A parser that cannot tell answers 0, and the caller
+    // goes on with parse.
+    virtual uint32_t parseCharacterRun(AutoRefCounted<IBinaryDataBlock> /*data*/,
+                                       uint32_t /*dataIdx*/, const uint8_t* /*stopBytes*/) {
+        return 0;
+    }
 
 protected:
     ~ICommandParser() = default;
