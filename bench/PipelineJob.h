@@ -1,7 +1,5 @@
-// One job through the whole pipeline as a host runs it: one Tolvane_emulate
-// call, the output blocks walked as a host that sends them would, every
-// handle released; the number of output bytes. A job without output ends
-// the program.
+// What the pipeline benchmarks share: an emulator from a configuration file,
+// and one job through the whole pipeline as a host runs it.
 #ifndef VESKORA_BENCH_PIPELINEJOB_H
 #define VESKORA_BENCH_PIPELINEJOB_H
 
@@ -15,6 +13,20 @@
 #include <cstdlib>
 #include <string>
 
+// An emulator initialised from the configuration file with the build's
+// plug-ins; one that does not initialise ends the program.
+inline void* emulatorFromFile(const char* config) {
+    void* emulator = Tolvane_create();
+    if (!emulator || !Tolvane_initializeFromFile(emulator, config, VESKORA_PLUGIN_DIR)) {
+        std::fprintf(stderr, "bench: the configuration %s does not initialise\n", config);
+        std::exit(1);
+    }
+    return emulator;
+}
+
+// One Tolvane_emulate call, the output blocks walked as a host that sends
+// them would, every handle released; the number of output bytes. A job
+// without output ends the program.
 inline size_t job(void* emulator, const std::string& input) {
     void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
                                    uint32_t(input.size()));

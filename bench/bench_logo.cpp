@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "PipelineJob.h"
+
 namespace {
 
 const int kCommandsPerJob = 100;
@@ -31,19 +33,11 @@ std::string defineLogos(int count) {
 
 const std::string kDeleteAll("\x1b\x1c" "q\x00", 4);
 
-void* newEmulator() {
-    void* emulator = Tolvane_create();
-    if (!emulator ||
-        !Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, VESKORA_PLUGIN_DIR)) {
-        std::fprintf(stderr, "bench_logo: the default configuration does not initialise\n");
-        std::exit(1);
-    }
-    return emulator;
-}
+void* newEmulator() { return emulatorFromFile(VESKORA_DEFAULT_CONFIG); }
 
 // One job; whether it gave output (a job of logo definitions alone gives
 // none).
-bool job(void* emulator, const std::string& input) {
+bool jobRan(void* emulator, const std::string& input) {
     void* result = Tolvane_emulate(emulator, reinterpret_cast<const unsigned char*>(input.data()),
                                    uint32_t(input.size()));
     if (!result) return false;
@@ -56,16 +50,16 @@ bool job(void* emulator, const std::string& input) {
 void commandJobs(benchmark::State& state, const std::string& command, int repeated,
                  const std::string& before = std::string()) {
     void* emulator = newEmulator();
-    if (!before.empty()) job(emulator, before);
+    if (!before.empty()) jobRan(emulator, before);
     std::string input;
     for (int i = 0; i < repeated; ++i) input += command;
     // The commands are taken, not refused as a failed job: with a line of
     // text after them the job prints.
-    if (!job(emulator, input + "x\n")) {
+    if (!jobRan(emulator, input + "x\n")) {
         std::fprintf(stderr, "bench_logo: a job of logo commands failed\n");
         std::exit(1);
     }
-    for (auto _ : state) job(emulator, input);
+    for (auto _ : state) jobRan(emulator, input);
     Tolvane_release(emulator);
     const double commands = double(state.iterations()) * repeated;
     state.counters["commands/s"] = benchmark::Counter(commands, benchmark::Counter::kIsRate);

@@ -67,15 +67,6 @@ std::string sample(const char* name) {
     return bytes;
 }
 
-void* emulatorFromFile(const char* config) {
-    void* emulator = Tolvane_create();
-    if (!emulator || !Tolvane_initializeFromFile(emulator, config, VESKORA_PLUGIN_DIR)) {
-        std::fprintf(stderr, "bench_pipeline: the configuration %s does not initialise\n", config);
-        std::exit(1);
-    }
-    return emulator;
-}
-
 void* newEmulator() { return emulatorFromFile(VESKORA_DEFAULT_CONFIG); }
 
 // The plug-ins and the printable width only, as a new user writes it.

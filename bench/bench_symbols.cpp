@@ -29,15 +29,7 @@ namespace {
 
 typedef std::chrono::steady_clock Clock;
 
-void* newEmulator() {
-    void* emulator = Tolvane_create();
-    if (!emulator ||
-        !Tolvane_initializeFromFile(emulator, VESKORA_DEFAULT_CONFIG, VESKORA_PLUGIN_DIR)) {
-        std::fprintf(stderr, "bench_symbols: the default configuration does not initialise\n");
-        std::exit(1);
-    }
-    return emulator;
-}
+void* newEmulator() { return emulatorFromFile(VESKORA_DEFAULT_CONFIG); }
 
 // Receipt-like text of the given length.
 std::string text(size_t length) {
