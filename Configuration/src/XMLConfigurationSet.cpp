@@ -9,6 +9,7 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
@@ -39,10 +40,19 @@ const size_t sd_maxDepth = 256;
 // subset, as soon as the subset begins and before anything in it is read:
 // configuration files have no use for declarations, and entities or default
 // attributes cost memory far beyond the size of the document. Declarations
-// from anywhere else are refused the same way.
+// from anywhere else are refused the same way. An external subset is never
+// read, so a document is parsed as one without declarations: a reference to
+// an entity other than the predefined ones is an error, where the parser
+// would otherwise drop it from the text or attribute it stands in.
 class DeclarationRefusingParser : public xc::XercesDOMParser {
 public:
     struct Declared {};
+    void doctypeDecl(const xc::DTDElementDecl& root, const XMLCh* const publicId,
+                     const XMLCh* const systemId, const bool hasIntSubset,
+                     const bool hasExtSubset) override {
+        xc::XercesDOMParser::doctypeDecl(root, publicId, systemId, hasIntSubset, hasExtSubset);
+        getScanner()->setHasNoDTD(true);
+    }
     void startIntSubset() override { throw Declared(); }
     void elementDecl(const xc::DTDElementDecl&, const bool) override { throw Declared(); }
     void startAttList(const xc::DTDElementDecl&) override { throw Declared(); }
