@@ -8,8 +8,9 @@
 // processing instructions left out. A setting read directly under the
 // document element gets the key "/name". The reader loads no external DTD,
 // refuses any document type declaration with an internal subset before
-// reading it, and refuses branches nested deeper than 256 levels; it merges
-// only a document read without error.
+// reading it, refuses a reference to an entity other than the predefined
+// ones, and refuses branches nested deeper than 256 levels; it merges only a
+// document read without error.
 // The writer fails rather than write a set that would read back otherwise:
 // paths deeper than the bound, a key x beside /x, a branch part named
 // "configuration" or "setting", a name or part the local code page cannot
