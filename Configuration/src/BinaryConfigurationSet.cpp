@@ -114,6 +114,23 @@ void putValue(unsigned char* out, size_t outLength, size_t& position, ISetting& 
     }
 }
 
+// The reader cuts a path or a string at its first zero byte and a wide string
+// at its first zero character: a set holding one fails the write, as it
+// would not read back as it is.
+void requireReadsBackWhole(const std::string& path, const ISetting& setting) {
+    bool whole = path.find('\0') == std::string::npos;
+    if (setting.getType() == ISetting::stringType) {
+        const std::string* text = 0;
+        setting.getValue(&text);
+        whole = whole && text->find('\0') == std::string::npos;
+    } else if (setting.getType() == ISetting::unicodeString) {
+        const std::wstring* text = 0;
+        setting.getValue(&text);
+        whole = whole && text->find(L'\0') == std::wstring::npos;
+    }
+    if (!whole) throw IConfigurationSet::serializationFailureException;
+}
+
 // ---- reading: every length is compared with the bytes left before use.
 
 void need(size_t inLength, size_t position, uint64_t count) {
@@ -232,6 +249,9 @@ void BinaryConfigurationSet::serialize(unsigned char* out, size_t outLength, siz
     if (!out) outLength = 0;
     size_t position = 0;
     const SettingMap& all = settings();
+    for (SettingMap::const_iterator it = all.begin(); it != all.end(); ++it) {
+        requireReadsBackWhole(it->first, *it->second.operator->());
+    }
     for (SettingMap::const_iterator it = all.begin(); it != all.end(); ++it) {
         putInteger(out, outLength, position, it->first.size(), sd_lengthWidth);
         putBytes(out, outLength, position,

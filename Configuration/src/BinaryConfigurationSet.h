@@ -5,6 +5,8 @@
 // length and the bytes for strings, binaries and wide strings, whose length
 // counts bytes). All integers little-endian. The reader checks every length
 // against the bytes left before using it and merges only a complete input.
+// A path, string or wide string that the reader would cut at a zero byte or
+// character fails the write with serializationFailureException.
 #ifndef VESKORA_CONFIGURATION_BINARYCONFIGURATIONSET_H
 #define VESKORA_CONFIGURATION_BINARYCONFIGURATIONSET_H
 

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -219,6 +221,42 @@ TEST(BinaryConfigurationSetTest, MalformedInputFailsWholeAndChangesNothing) {
     }
     AutoRefCounted<IConfigurationSet> set = newSet(sd_binary);
     EXPECT_THROW(set->unserialize(0, 4), IConfigurationSet::ConfigurationSetException);
+}
+
+// What the reader would cut at a zero byte or character fails the write,
+// and leaves both the buffer and a file saved over untouched.
+TEST(BinaryConfigurationSetTest, SetsThatWouldReadBackCutFailToWrite) {
+    struct Case {
+        const char* name;
+        std::string path;
+        AutoRefCounted<ISetting> setting;
+    };
+    const Case cases[] = {
+        {"path with a zero byte", std::string("U/a\0b", 5), scalar(ISetting::uint32Type, uint32_t(1))},
+        {"string with a zero byte", "U/s", scalar(ISetting::stringType, std::string("a\0b", 3))},
+        {"wide string with a zero character", "U/w",
+         scalar(ISetting::unicodeString, std::wstring(L"a\0b", 3))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRefCounted<IConfigurationSet> set = newSet(sd_binary);
+        set->insertSetting("A/b", scalar(ISetting::uint32Type, uint32_t(5)));
+        set->insertSetting(c.path, c.setting);
+        std::vector<unsigned char> buffer(4096, 0xAA);
+        size_t length = 0;
+        expectSetError(IConfigurationSet::serializationFailureException,
+                       [&] { set->serialize(buffer.data(), buffer.size(), &length); });
+        EXPECT_EQ(std::vector<unsigned char>(4096, 0xAA), buffer);
+        const std::string path = temporaryPath("cut.bin");
+        {
+            std::ofstream out(path.c_str(), std::ios::binary);
+            out << "previous";
+        }
+        expectSetError(IConfigurationSet::serializationFailureException,
+                       [&] { set->save(path); });
+        EXPECT_EQ("previous", fileText(path));
+        std::remove(path.c_str());
+    }
 }
 
 TEST(BinaryConfigurationSetTest, EveryTypeRoundTrips) {
