@@ -1,7 +1,5 @@
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -247,15 +245,7 @@ TEST(BinaryConfigurationSetTest, SetsThatWouldReadBackCutFailToWrite) {
         expectSetError(IConfigurationSet::serializationFailureException,
                        [&] { set->serialize(buffer.data(), buffer.size(), &length); });
         EXPECT_EQ(std::vector<unsigned char>(4096, 0xAA), buffer);
-        const std::string path = temporaryPath("cut.bin");
-        {
-            std::ofstream out(path.c_str(), std::ios::binary);
-            out << "previous";
-        }
-        expectSetError(IConfigurationSet::serializationFailureException,
-                       [&] { set->save(path); });
-        EXPECT_EQ("previous", fileText(path));
-        std::remove(path.c_str());
+        expectRefusedSaveLeavesFile(*set.operator->(), "cut.bin");
     }
 }
 

@@ -3,6 +3,7 @@
 #ifndef VESKORA_CONFIGURATION_TESTS_SETFIXTURES_H
 #define VESKORA_CONFIGURATION_TESTS_SETFIXTURES_H
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -105,6 +106,19 @@ inline std::string temporaryPath(const char* name) {
 inline std::string fileText(const std::string& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Expects a save of set over an existing file to fail as it cannot be
+// written, leaving the file as it was.
+inline void expectRefusedSaveLeavesFile(IConfigurationSet& set, const char* name) {
+    const std::string path = temporaryPath(name);
+    {
+        std::ofstream out(path.c_str(), std::ios::binary);
+        out << "previous";
+    }
+    expectSetError(IConfigurationSet::serializationFailureException, [&] { set.save(path); });
+    EXPECT_EQ("previous", fileText(path));
+    std::remove(path.c_str());
 }
 
 inline std::vector<unsigned char> bytesOf(const std::string& text) {

@@ -548,15 +548,7 @@ TEST(XMLConfigurationSetTest, SetsThatWouldReadBackOtherwiseFailToWrite) {
         size_t length = 0;
         expectSetError(IConfigurationSet::serializationFailureException,
                        [&] { set->serialize(0, 0, &length); });
-        const std::string path = temporaryPath("unwritable");
-        {
-            std::ofstream out(path.c_str(), std::ios::binary);
-            out << "previous";
-        }
-        expectSetError(IConfigurationSet::serializationFailureException,
-                       [&] { set->save(path); });
-        EXPECT_EQ("previous", fileText(path));
-        std::remove(path.c_str());
+        expectRefusedSaveLeavesFile(*set.operator->(), "unwritable");
         EXPECT_EQ(c.entries.size(), set->getSettingCount());
     }
 }
