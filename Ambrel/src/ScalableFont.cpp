@@ -4,10 +4,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <veskora/RegularFile.h>
@@ -22,40 +22,56 @@ namespace {
 // glyph rendered at one bit per dot.
 const FT_Int32 sd_loadFlags = FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO;
 
-// Maps the whole of a regular file for reading; null for any other file
-// (never waiting on a FIFO or a device) and for an empty one.
-void* mapRegularFile(const std::string& fileName, size_t* length) {
-    struct stat status;
-    const int fd = openRegularFile(fileName, &status);
-    if (fd < 0) return 0;
-    void* bytes = 0;
-    if (status.st_size > 0) {
-        *length = static_cast<size_t>(status.st_size);
-        bytes = ::mmap(0, *length, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (bytes == MAP_FAILED) bytes = 0;
+// FreeType's reader of the font file, by its descriptor: a seek (count 0)
+// answers 0 within the file; a read answers the bytes it got, so a file that
+// shrinks while the font is open gives FreeType a short read, which it
+// reports as an error, never a fault.
+unsigned long readFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                           unsigned long count) {
+    if (count == 0) return offset <= stream->size ? 0 : 1;
+    const int fd = static_cast<int>(stream->descriptor.value);
+    unsigned long done = 0;
+    while (done < count) {
+        const ssize_t got =
+            ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<unsigned long>(got);
     }
-    ::close(fd);
-    return bytes;
+    return done;
 }
 
 }  // namespace
 
 ScalableFont::ScalableFont()
-    : d_freeTypeLib(0), d_freeTypeFace(0), d_fileBytes(0), d_fileLength(0), d_renderedBytes(0) {}
+    : d_freeTypeLib(0), d_freeTypeFace(0), d_fileStream(0), d_renderedBytes(0) {}
 
 ScalableFont::~ScalableFont() { close(); }
 
 bool ScalableFont::open(const std::string& fileName) {
     close();
-    d_fileBytes = mapRegularFile(fileName, &d_fileLength);
-    if (!d_fileBytes) return false;
+    // Only a regular file is opened (never waiting on a FIFO or a device);
+    // an empty one holds no font.
+    struct stat status;
+    const int fd = openRegularFile(fileName, &status);
+    if (fd < 0) return false;
+    if (status.st_size <= 0) {
+        ::close(fd);
+        return false;
+    }
+    d_fileStream = new FT_StreamRec();
+    d_fileStream->descriptor.value = fd;
+    d_fileStream->size = static_cast<unsigned long>(status.st_size);
+    d_fileStream->read = readFontFile;
     if (FT_Init_FreeType(&d_freeTypeLib) != 0) {
         d_freeTypeLib = 0;
         close();
         return false;
     }
-    if (FT_New_Memory_Face(d_freeTypeLib, static_cast<const FT_Byte*>(d_fileBytes),
-                           static_cast<FT_Long>(d_fileLength), 0, &d_freeTypeFace) != 0) {
+    FT_Open_Args arguments = FT_Open_Args();
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = d_fileStream;
+    if (FT_Open_Face(d_freeTypeLib, &arguments, 0, &d_freeTypeFace) != 0) {
         d_freeTypeFace = 0;
         close();
         return false;
@@ -65,14 +81,16 @@ bool ScalableFont::open(const std::string& fileName) {
 }
 
 void ScalableFont::close() {
-    // Releasing the library also releases its face, which reads the mapped
-    // file until then.
+    // Releasing the library also releases its face, which reads the file
+    // until then; the stream is ours, so FreeType neither closes nor frees it.
     if (d_freeTypeLib) FT_Done_FreeType(d_freeTypeLib);
     d_freeTypeLib = 0;
     d_freeTypeFace = 0;
-    if (d_fileBytes) ::munmap(d_fileBytes, d_fileLength);
-    d_fileBytes = 0;
-    d_fileLength = 0;
+    if (d_fileStream) {
+        ::close(static_cast<int>(d_fileStream->descriptor.value));
+        delete d_fileStream;
+        d_fileStream = 0;
+    }
     d_fileName.clear();
     d_rendered.clear();
     d_renderedBytes = 0;

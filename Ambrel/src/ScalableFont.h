@@ -19,6 +19,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace com {
 namespace veskora {
@@ -66,9 +67,8 @@ private:
 
     FT_LibraryRec_* d_freeTypeLib;
     FT_FaceRec_* d_freeTypeFace;
-    // The font file mapped into memory while the font is open.
-    void* d_fileBytes;
-    size_t d_fileLength;
+    // The font file, read through its descriptor while the font is open.
+    FT_StreamRec_* d_fileStream;
     std::string d_fileName;
     mutable std::map<GlyphKey, Rendered> d_rendered;
     mutable size_t d_renderedBytes;

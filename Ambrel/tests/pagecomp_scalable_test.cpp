@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Character.h"
 #include "CodePage.h"
 #include "PageController.h"
+#include "ScalableFont.h"
 #include "fonts/DBCSFont.h"
 #include "fonts/FontTables.h"
 #include "pagecomp_support.h"
@@ -381,6 +383,28 @@ TEST(ScalableCharacterTest, MissingFontPrintsBitmapGlyphs) {
             ASSERT_EQ(((a[2 * y + x / 8] >> (7 - x % 8)) & 1) != 0, dot(rasterAt(actions, 0), x, y));
         }
     }
+}
+
+TEST(ScalableFontFileTest, AFontFileCutWhileOpenGivesBlankGlyphsNotAFault) {
+    // The font is read from its file as glyphs are needed: a file cut short
+    // meanwhile must give FreeType short reads, not stop the process.
+    const std::string copy = ::testing::TempDir() + "cut-font.ttf";
+    {
+        std::ifstream in(kGothic, std::ios::binary);
+        std::ofstream out(copy.c_str(), std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    }
+    amb::ScalableFont font;
+    ASSERT_TRUE(font.open(copy));
+    ASSERT_EQ(0, ::truncate(copy.c_str(), 4096));
+    for (uint32_t unicode : {0x65E5u, 0x672Cu, 0x8A9Eu, 0x41u}) {
+        uint32_t cellWidth = 0;
+        const std::vector<uint8_t>& rows = font.glyph(unicode, 24, 24, false, &cellWidth);
+        EXPECT_EQ(24u, cellWidth);
+        EXPECT_LE(rows.size(), 3u * 24u);
+    }
+    font.close();
+    ::unlink(copy.c_str());
 }
 
 }  // namespace
