@@ -1,8 +1,9 @@
 # Driver of the install tests (cmake -P). STEP=install installs the build
 # tree into PREFIX and checks the names of the versioned libraries in LIBDIR
-# (VERSION); STEP=host builds the sample host against PREFIX alone
-# (USE=find_package or pkg-config), runs it on INPUT with the installed
-# plug-in folder and default configuration, and compares with EXPECTED.
+# (VERSION); STEP=host builds the sample host and the C++ host against
+# PREFIX alone (USE=find_package or pkg-config), runs each on INPUT with the
+# installed plug-in folder and default configuration, and compares with
+# EXPECTED.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -39,6 +40,7 @@ set(host_build ${WORK_DIR}/host-${USE})
 file(REMOVE_RECURSE ${host_build})
 set(args -S ${HOST_SOURCE_DIR} -B ${host_build} -G ${GENERATOR}
   -DCMAKE_C_COMPILER=${C_COMPILER} "-DCMAKE_C_FLAGS=${C_FLAGS}"
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${C_FLAGS}"
   "-DCMAKE_EXE_LINKER_FLAGS=${C_FLAGS}" -DEMULATE_SOURCE=${EMULATE_SOURCE} -DUSE=${USE})
 if(USE STREQUAL "pkg-config")
   # pkg-config alone finds the package: no CMake search path into the prefix.
@@ -90,8 +92,13 @@ run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_build}/opencore ${plu
 set(output ${host_build}/receipt.prn)
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
   ${host_build}/emulate -o ${output} ${default_config} ${plugin_dir} ${INPUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${output} ${EXPECTED}
-  RESULT_VARIABLE differs)
-if(differs)
-  message(FATAL_ERROR "${output} differs from ${EXPECTED}")
-endif()
+set(cxx_output ${host_build}/receipt-cxx.prn)
+run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+  ${host_build}/cxxhost ${default_config} ${plugin_dir} ${INPUT} ${cxx_output})
+foreach(file ${output} ${cxx_output})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${file} ${EXPECTED}
+    RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${file} differs from ${EXPECTED}")
+  endif()
+endforeach()
