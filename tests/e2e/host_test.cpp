@@ -88,6 +88,14 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
     e2e::writeFile(broken, "<configuration><Tolvane>");
     const std::string text = e2e::scratchPath("config.txt");
     e2e::writeFile(text, e2e::readFile(VESKORA_DEFAULT_CONFIG));
+    const std::string noConverter = e2e::scratchPath("noconverter.xml");
+    e2e::writeFile(noConverter,
+                   "<configuration><Tolvane>"
+                   "<setting name=\"Source Emulator Plugin Path\" type=\"string\">Ambrel</setting>"
+                   "<setting name=\"Target Converter Plugin Path\" type=\"string\">Nothing</setting>"
+                   "</Tolvane></configuration>");
+    const std::string escape = e2e::scratchPath("escape.bin");
+    e2e::writeFile(escape, "\x1b");  // half a command: no output of its own
     const std::string plugins = " " VESKORA_PLUGIN_DIR " ";
     const std::string defaults = " " VESKORA_DEFAULT_CONFIG " ";
     const struct {
@@ -107,6 +115,11 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         {defaults + receipt + " " + receipt, "plug-in folder " + receipt + ": Not a directory"},
         {defaults + " " + emptyFolder + " " + receipt,
          "source emulator plug-in " + emptyFolder + "/libAmbrel.so: No such file"},
+        {" " + noConverter + plugins + receipt,
+         "target converter plug-in " VESKORA_PLUGIN_DIR "/libNothing.so: No such file"},
+        // The run fails after output was written: the output is still kept.
+        {" --split" + defaults + plugins + receipt + " " + escape,
+         "no result for input " + escape},
     };
     e2e::writeFile(output, "precious\n");
     const std::set<std::string> before = names(dir);
