@@ -134,8 +134,15 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         EXPECT_EQ("precious\n", e2e::readFile(output));
         EXPECT_EQ(before, names(dir));
     }
-    // A write error says why.
+    // A name that is only its ending is refused as such.
     std::string message;
+    e2e::writeFile(dir + ".xml", e2e::readFile(VESKORA_DEFAULT_CONFIG));
+    EXPECT_EQ(1, tool("cd '" + dir + "' && " + kEmulate + " -o p.prn .xml" + plugins + receipt,
+                      message));
+    EXPECT_NE(std::string::npos, message.find(": the name must be longer than its ending"))
+        << message;
+    EXPECT_EQ("precious\n", e2e::readFile(output));
+    // A write error says why.
     EXPECT_EQ(1, tool(kEmulate + " -o /dev/full" + defaults + plugins + receipt, message));
     EXPECT_NE(std::string::npos, message.find("/dev/full: No space left on device")) << message;
 }
