@@ -1,6 +1,6 @@
 # Driver of the install tests (cmake -P). STEP=install installs the build
-# tree into PREFIX and checks the names of the versioned libraries in LIBDIR
-# (VERSION); STEP=host builds the sample host and the C++ host against
+# tree into PREFIX, checks that the install manifest lists all of it and
+# checks the names of the versioned libraries in LIBDIR (VERSION); STEP=host builds the sample host and the C++ host against
 # PREFIX alone (USE=find_package or pkg-config), runs each on INPUT with the
 # installed plug-in folder and default configuration, and compares with
 # EXPECTED.
@@ -16,6 +16,14 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+  # The manifest lists every file and link installed, so that they can be
+  # removed by it.
+  file(STRINGS ${BUILD_DIR}/install_manifest.txt manifest)
+  file(GLOB_RECURSE unlisted LIST_DIRECTORIES false ${PREFIX}/*)
+  list(REMOVE_ITEM unlisted ${manifest})
+  if(unlisted)
+    message(FATAL_ERROR "installed but not in install_manifest.txt: ${unlisted}")
+  endif()
   # lib<n>.so -> lib<n>.so.<major> -> lib<n>.so.<version>, and the core's
   # unversioned name in the plug-in folder.
   string(REGEX MATCH "^[0-9]+" major "${VERSION}")
