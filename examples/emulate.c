@@ -194,8 +194,11 @@ static void explainInitialisation(const char* configPath, const char* pluginDir)
         successResult)
         return;
     if (ConfigurationSet_load(set, (const unsigned char*)configPath) != successResult) {
+        /* The store answers the same for a value text that does not read as
+         * its setting's type as for broken XML. */
         fprintf(stderr, "emulate: configuration %s does not read as %s\n", configPath,
-                type[0] == 'X' ? "XML" : "a binary configuration");
+                type[0] == 'X' ? "XML (broken XML, or a value that does not read as its type)"
+                               : "a binary configuration");
     } else if (!explainPlugin(set, "Tolvane/Source Emulator Plugin Path", "source emulator",
                               pluginDir)) {
         explainPlugin(set, "Tolvane/Target Converter Plugin Path", "target converter", pluginDir);

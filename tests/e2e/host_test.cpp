@@ -86,6 +86,10 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
     e2e::writeFile(noPlugins, "<configuration/>");
     const std::string broken = e2e::scratchPath("broken.xml");
     e2e::writeFile(broken, "<configuration><Tolvane>");
+    const std::string badValue = e2e::scratchPath("badvalue.xml");
+    e2e::writeFile(badValue, "<configuration><Tolvane>"
+                             "<setting name=\"Retries\" type=\"int32\">many</setting>"
+                             "</Tolvane></configuration>");
     const std::string text = e2e::scratchPath("config.txt");
     e2e::writeFile(text, e2e::readFile(VESKORA_DEFAULT_CONFIG));
     const std::string noConverter = e2e::scratchPath("noconverter.xml");
@@ -109,6 +113,7 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         {" " + emptyFolder + plugins + receipt, "Is a directory"},
         {" " + text + plugins + receipt, "the name must end in .xml or .bin"},
         {" " + broken + plugins + receipt, "does not read as XML"},
+        {" " + badValue + plugins + receipt, "a value that does not read as its type"},
         {" " + noPlugins + plugins + receipt,
          "names no source emulator plug-in (\"Tolvane/Source Emulator Plugin Path\" is missing)"},
         {defaults + dir + "nosuch " + receipt, "plug-in folder " + dir + "nosuch: No such file"},
