@@ -105,6 +105,7 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
     const struct {
         std::string arguments;
         std::string cause;
+        std::string shell = "";  // run before the host in the same shell
     } cases[] = {
         {defaults + plugins + dir + "nosuch.bin",
          "cannot open input " + dir + "nosuch.bin: No such file or directory"},
@@ -125,6 +126,9 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         // The run fails after output was written: the output is still kept.
         {" --split" + defaults + plugins + receipt + " " + escape,
          "no result for input " + escape},
+        // Writes past 8 KiB fail (EFBIG) while the output is written.
+        {defaults + plugins + receipt, "write error on " + output + ": File too large",
+         "trap '' XFSZ; ulimit -f 8; "},
     };
     e2e::writeFile(output, "precious\n");
     const std::set<std::string> before = names(dir);
@@ -132,7 +136,7 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         SCOPED_TRACE(c.arguments);
         e2e::writeFile(output, "precious\n");
         std::string message;
-        EXPECT_EQ(1, tool(kEmulate + " -o '" + output + "'" + c.arguments, message));
+        EXPECT_EQ(1, tool(c.shell + kEmulate + " -o '" + output + "'" + c.arguments, message));
         const size_t cause = message.find(c.cause);
         EXPECT_NE(std::string::npos, cause) << message;
         EXPECT_LT(cause, message.find("initialisation failed")) << "the cause comes first";
