@@ -2,7 +2,8 @@
 // 0 when every call gave output, 1 with a message naming the cause when
 // initialisation fails or a call gives no result, 2 for bad arguments; a
 // failed run leaves an existing output file as it was. Both tools: --help,
-// --version and "-" for standard input.
+// --version and "-" for standard input; a page the preview cannot write
+// leaves no file.
 #include "e2e_support.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -193,6 +195,14 @@ TEST(ToolsTest, HelpVersionAndStandardInput) {
     ASSERT_EQ(0, e2e::preview(fromFile, e2e::scratchPath("file")));
     EXPECT_EQ(e2e::readFile(e2e::scratchPath("file-1.png")), e2e::readFile(prefix + "-1.png"));
     EXPECT_EQ(2, tool(kPreview + " - < '" + fromFile + "'", text));  // no name for the pages
+
+    // A page that cannot be written (writes past 2 KiB fail) names the cause
+    // and leaves no file.
+    const std::string limited = e2e::scratchPath("limited");
+    EXPECT_EQ(1, tool("trap '' XFSZ; ulimit -f 2; " + kPreview + " -o '" + limited + "' '" +
+                      fromFile + "'", text));
+    EXPECT_NE(std::string::npos, text.find(limited + "-1.png: File too large")) << text;
+    EXPECT_FALSE(std::ifstream(limited + "-1.png").good());
 }
 
 }  // namespace
