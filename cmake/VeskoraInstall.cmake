@@ -57,5 +57,6 @@ if(TARGET Tolvane)
     file(MAKE_DIRECTORY \"\${dir}\")
     message(STATUS \"Installing: \${dir}/$<TARGET_LINKER_FILE_NAME:Tolvane>\")
     file(CREATE_LINK \"${_veskora_plugin_to_lib}/$<TARGET_SONAME_FILE_NAME:Tolvane>\"
-      \"\${dir}/$<TARGET_LINKER_FILE_NAME:Tolvane>\" SYMBOLIC)")
+      \"\${dir}/$<TARGET_LINKER_FILE_NAME:Tolvane>\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${dir}/$<TARGET_LINKER_FILE_NAME:Tolvane>\")")
 endif()

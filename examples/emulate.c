@@ -158,7 +158,7 @@ static void explainInitialisation(const char* configPath, const char* pluginDir)
     }
     fclose(file);
     const size_t length = strlen(configPath);
-    const char* ending = length > 4 ? configPath + length - 4 : "";
+    const char* ending = length >= 4 ? configPath + length - 4 : "";
     const char* type = NULL;
     if (strlen(ending) == 4 && ending[0] == '.') {
         char lower[5];
@@ -172,6 +172,12 @@ static void explainInitialisation(const char* configPath, const char* pluginDir)
     if (!type) {
         fprintf(stderr, "emulate: configuration %s: the name must end in .xml or .bin\n",
                 configPath);
+        return;
+    }
+    if (length == 4) {
+        /* The core takes no name that is only its ending. */
+        fprintf(stderr, "emulate: configuration %s: the name must be longer than its ending "
+                        "(write ./%s)\n", configPath, configPath);
         return;
     }
     struct stat folder;
@@ -188,8 +194,11 @@ static void explainInitialisation(const char* configPath, const char* pluginDir)
         successResult)
         return;
     if (ConfigurationSet_load(set, (const unsigned char*)configPath) != successResult) {
+        /* The store answers the same for a value text that does not read as
+         * its setting's type as for broken XML. */
         fprintf(stderr, "emulate: configuration %s does not read as %s\n", configPath,
-                type[0] == 'X' ? "XML" : "a binary configuration");
+                type[0] == 'X' ? "XML (broken XML, or a value that does not read as its type)"
+                               : "a binary configuration");
     } else if (!explainPlugin(set, "Tolvane/Source Emulator Plugin Path", "source emulator",
                               pluginDir)) {
         explainPlugin(set, "Tolvane/Target Converter Plugin Path", "target converter", pluginDir);

@@ -2,7 +2,8 @@
 // 0 when every call gave output, 1 with a message naming the cause when
 // initialisation fails or a call gives no result, 2 for bad arguments; a
 // failed run leaves an existing output file as it was. Both tools: --help,
-// --version and "-" for standard input.
+// --version and "-" for standard input; a page the preview cannot write
+// leaves no file.
 #include "e2e_support.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -86,13 +88,26 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
     e2e::writeFile(noPlugins, "<configuration/>");
     const std::string broken = e2e::scratchPath("broken.xml");
     e2e::writeFile(broken, "<configuration><Tolvane>");
+    const std::string badValue = e2e::scratchPath("badvalue.xml");
+    e2e::writeFile(badValue, "<configuration><Tolvane>"
+                             "<setting name=\"Retries\" type=\"int32\">many</setting>"
+                             "</Tolvane></configuration>");
     const std::string text = e2e::scratchPath("config.txt");
     e2e::writeFile(text, e2e::readFile(VESKORA_DEFAULT_CONFIG));
+    const std::string noConverter = e2e::scratchPath("noconverter.xml");
+    e2e::writeFile(noConverter,
+                   "<configuration><Tolvane>"
+                   "<setting name=\"Source Emulator Plugin Path\" type=\"string\">Ambrel</setting>"
+                   "<setting name=\"Target Converter Plugin Path\" type=\"string\">Nothing</setting>"
+                   "</Tolvane></configuration>");
+    const std::string escape = e2e::scratchPath("escape.bin");
+    e2e::writeFile(escape, "\x1b");  // half a command: no output of its own
     const std::string plugins = " " VESKORA_PLUGIN_DIR " ";
     const std::string defaults = " " VESKORA_DEFAULT_CONFIG " ";
     const struct {
         std::string arguments;
         std::string cause;
+        std::string shell = "";  // run before the host in the same shell
     } cases[] = {
         {defaults + plugins + dir + "nosuch.bin",
          "cannot open input " + dir + "nosuch.bin: No such file or directory"},
@@ -101,12 +116,21 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         {" " + emptyFolder + plugins + receipt, "Is a directory"},
         {" " + text + plugins + receipt, "the name must end in .xml or .bin"},
         {" " + broken + plugins + receipt, "does not read as XML"},
+        {" " + badValue + plugins + receipt, "a value that does not read as its type"},
         {" " + noPlugins + plugins + receipt,
          "names no source emulator plug-in (\"Tolvane/Source Emulator Plugin Path\" is missing)"},
         {defaults + dir + "nosuch " + receipt, "plug-in folder " + dir + "nosuch: No such file"},
         {defaults + receipt + " " + receipt, "plug-in folder " + receipt + ": Not a directory"},
         {defaults + " " + emptyFolder + " " + receipt,
          "source emulator plug-in " + emptyFolder + "/libAmbrel.so: No such file"},
+        {" " + noConverter + plugins + receipt,
+         "target converter plug-in " VESKORA_PLUGIN_DIR "/libNothing.so: No such file"},
+        // The run fails after output was written: the output is still kept.
+        {" --split" + defaults + plugins + receipt + " " + escape,
+         "no result for input " + escape},
+        // Writes past 8 KiB fail (EFBIG) while the output is written.
+        {defaults + plugins + receipt, "write error on " + output + ": File too large",
+         "trap '' XFSZ; ulimit -f 8; "},
     };
     e2e::writeFile(output, "precious\n");
     const std::set<std::string> before = names(dir);
@@ -114,15 +138,22 @@ TEST(SampleHostTest, FailuresNameTheCauseAndKeepTheOutput) {
         SCOPED_TRACE(c.arguments);
         e2e::writeFile(output, "precious\n");
         std::string message;
-        EXPECT_EQ(1, tool(kEmulate + " -o '" + output + "'" + c.arguments, message));
+        EXPECT_EQ(1, tool(c.shell + kEmulate + " -o '" + output + "'" + c.arguments, message));
         const size_t cause = message.find(c.cause);
         EXPECT_NE(std::string::npos, cause) << message;
         EXPECT_LT(cause, message.find("initialisation failed")) << "the cause comes first";
         EXPECT_EQ("precious\n", e2e::readFile(output));
         EXPECT_EQ(before, names(dir));
     }
-    // A write error says why.
+    // A name that is only its ending is refused as such.
     std::string message;
+    e2e::writeFile(dir + ".xml", e2e::readFile(VESKORA_DEFAULT_CONFIG));
+    EXPECT_EQ(1, tool("cd '" + dir + "' && " + kEmulate + " -o p.prn .xml" + plugins + receipt,
+                      message));
+    EXPECT_NE(std::string::npos, message.find(": the name must be longer than its ending"))
+        << message;
+    EXPECT_EQ("precious\n", e2e::readFile(output));
+    // A write error says why.
     EXPECT_EQ(1, tool(kEmulate + " -o /dev/full" + defaults + plugins + receipt, message));
     EXPECT_NE(std::string::npos, message.find("/dev/full: No space left on device")) << message;
 }
@@ -164,6 +195,14 @@ TEST(ToolsTest, HelpVersionAndStandardInput) {
     ASSERT_EQ(0, e2e::preview(fromFile, e2e::scratchPath("file")));
     EXPECT_EQ(e2e::readFile(e2e::scratchPath("file-1.png")), e2e::readFile(prefix + "-1.png"));
     EXPECT_EQ(2, tool(kPreview + " - < '" + fromFile + "'", text));  // no name for the pages
+
+    // A page that cannot be written (writes past 2 KiB fail) names the cause
+    // and leaves no file.
+    const std::string limited = e2e::scratchPath("limited");
+    EXPECT_EQ(1, tool("trap '' XFSZ; ulimit -f 2; " + kPreview + " -o '" + limited + "' '" +
+                      fromFile + "'", text));
+    EXPECT_NE(std::string::npos, text.find(limited + "-1.png: File too large")) << text;
+    EXPECT_FALSE(std::ifstream(limited + "-1.png").good());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 # Driver of the install tests (cmake -P). STEP=install installs the build
-# tree into PREFIX and checks the names of the versioned libraries in LIBDIR
-# (VERSION); STEP=host builds the sample host against PREFIX alone
-# (USE=find_package or pkg-config), runs it on INPUT with the installed
-# plug-in folder and default configuration, and compares with EXPECTED.
+# tree into PREFIX, checks that the install manifest lists all of it and
+# checks the names of the versioned libraries in LIBDIR (VERSION); STEP=host builds the sample host and the C++ host against
+# PREFIX alone (USE=find_package or pkg-config), runs each on INPUT with the
+# installed plug-in folder and default configuration, and compares with
+# EXPECTED.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,6 +16,14 @@ endfunction()
 if(STEP STREQUAL "install")
   file(REMOVE_RECURSE ${PREFIX})
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+  # The manifest lists every file and link installed, so that they can be
+  # removed by it.
+  file(STRINGS ${BUILD_DIR}/install_manifest.txt manifest)
+  file(GLOB_RECURSE unlisted LIST_DIRECTORIES false ${PREFIX}/*)
+  list(REMOVE_ITEM unlisted ${manifest})
+  if(unlisted)
+    message(FATAL_ERROR "installed but not in install_manifest.txt: ${unlisted}")
+  endif()
   # lib<n>.so -> lib<n>.so.<major> -> lib<n>.so.<version>, and the core's
   # unversioned name in the plug-in folder.
   string(REGEX MATCH "^[0-9]+" major "${VERSION}")
@@ -39,6 +48,7 @@ set(host_build ${WORK_DIR}/host-${USE})
 file(REMOVE_RECURSE ${host_build})
 set(args -S ${HOST_SOURCE_DIR} -B ${host_build} -G ${GENERATOR}
   -DCMAKE_C_COMPILER=${C_COMPILER} "-DCMAKE_C_FLAGS=${C_FLAGS}"
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${C_FLAGS}"
   "-DCMAKE_EXE_LINKER_FLAGS=${C_FLAGS}" -DEMULATE_SOURCE=${EMULATE_SOURCE} -DUSE=${USE})
 if(USE STREQUAL "pkg-config")
   # pkg-config alone finds the package: no CMake search path into the prefix.
@@ -90,8 +100,13 @@ run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH ${host_build}/opencore ${plu
 set(output ${host_build}/receipt.prn)
 run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
   ${host_build}/emulate -o ${output} ${default_config} ${plugin_dir} ${INPUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${output} ${EXPECTED}
-  RESULT_VARIABLE differs)
-if(differs)
-  message(FATAL_ERROR "${output} differs from ${EXPECTED}")
-endif()
+set(cxx_output ${host_build}/receipt-cxx.prn)
+run(${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH
+  ${host_build}/cxxhost ${default_config} ${plugin_dir} ${INPUT} ${cxx_output})
+foreach(file ${output} ${cxx_output})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${file} ${EXPECTED}
+    RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${file} differs from ${EXPECTED}")
+  endif()
+endforeach()

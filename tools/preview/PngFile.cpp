@@ -27,7 +27,8 @@ struct PngWriter {
     png_structp png;
     png_infop info;
     const char* path;  // set while the file is unfinished
-    PngWriter() : file(0), png(0), info(0), path(0) {}
+    int writeError;    // errno of a failed write, 0 while none failed
+    PngWriter() : file(0), png(0), info(0), path(0), writeError(0) {}
     ~PngWriter() {
         if (png) png_destroy_write_struct(&png, info ? &info : 0);
         if (file) std::fclose(file);
@@ -45,6 +46,24 @@ struct PngReader {
         if (file) std::fclose(file);
     }
 };
+
+// libpng's output functions over the writer's file: a failed write keeps
+// its errno for the message and stops the encoder.
+void writeData(png_structp png, png_bytep data, size_t length) {
+    PngWriter* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, writer->file) != length) {
+        writer->writeError = errno;
+        png_error(png, "write error");
+    }
+}
+
+void flushData(png_structp png) {
+    PngWriter* writer = static_cast<PngWriter*>(png_get_io_ptr(png));
+    if (std::fflush(writer->file) != 0) {
+        writer->writeError = errno;
+        png_error(png, "write error");
+    }
+}
 
 bool dotOf(const png_byte* pixel, uint8_t& dot) {
     for (uint8_t d = 0; d < 4; ++d) {
@@ -81,10 +100,10 @@ bool writePng(const Page& page, const std::string& path, std::string& message) {
     }
     std::vector<png_byte> row(page.width * 3);
     if (setjmp(png_jmpbuf(writer.png))) {
-        message = "PNG encoding failed";
+        message = writer.writeError ? std::strerror(writer.writeError) : "PNG encoding failed";
         return false;
     }
-    png_init_io(writer.png, writer.file);
+    png_set_write_fn(writer.png, &writer, writeData, flushData);
     png_set_IHDR(writer.png, writer.info, static_cast<png_uint_32>(page.width),
                  static_cast<png_uint_32>(page.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
