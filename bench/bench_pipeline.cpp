@@ -8,7 +8,6 @@
 // code pages) runs with a minimal configuration, as a new user writes one.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
@@ -18,7 +17,6 @@
 #include <veskora/tolvane/TolvaneExports.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,32 +24,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
-#include <cxxabi.h>
-
 #include "PipelineJob.h"
+#include "ThrowCount.h"
 
-namespace {
-
-// Every exception thrown in the process, counted by the __cxa_throw below.
-std::atomic<uint64_t> sd_thrown(0);
-
-}  // namespace
-
-// Interposes the C++ runtime's throw for this program and every library it
-// loads: counts, then hands on to the runtime's own.
-namespace __cxxabiv1 {
-extern "C" __attribute__((visibility("default"), noreturn)) void __cxa_throw(
-    void* object, std::type_info* type, void (*destroy)(void*)) {
-    typedef void (*Throw)(void*, std::type_info*, void (*)(void*));
-    static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    sd_thrown.fetch_add(1, std::memory_order_relaxed);
-    next(object, type, destroy);
-    __builtin_unreachable();
-}
-}  // namespace __cxxabiv1
+using veskora_test::ThrowCount;
 
 namespace {
 
@@ -164,9 +142,9 @@ void* newEmulatorWithTenKeys() {
 // Jobs of input on the emulator, which is released at the end.
 void runJobs(benchmark::State& state, const std::string& input, void* emulator) {
     size_t output = 0;
-    const uint64_t thrownBefore = sd_thrown.load();
+    const uint64_t thrownBefore = ThrowCount::thrown();
     for (auto _ : state) output += job(emulator, input);
-    const uint64_t thrown = sd_thrown.load() - thrownBefore;
+    const uint64_t thrown = ThrowCount::thrown() - thrownBefore;
     Tolvane_release(emulator);
     const double jobs = double(state.iterations());
     state.counters["exceptions/job"] = double(thrown) / jobs;

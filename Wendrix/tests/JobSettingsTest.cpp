@@ -4,45 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include "ThrowCount.h"
 
-#include <atomic>
-#include <cstdint>
-#include <typeinfo>
-
-// The sanitizers' runtimes hook the C++ runtime's throw themselves; there
-// the exceptions go uncounted.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define WENDRIX_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define WENDRIX_TEST_SANITIZED 1
-#endif
-
+using veskora_test::ThrowCount;
 using wendrix_test::PreprocessorHarness;
-
-namespace {
-
-std::atomic<uint64_t> sd_thrown(0);
-
-}  // namespace
-
-#ifndef WENDRIX_TEST_SANITIZED
-// Interposes the runtime's throw for this program and the libraries it
-// loads: counts, then hands on to the runtime's own.
-namespace __cxxabiv1 {
-extern "C" __attribute__((visibility("default"), noreturn)) void __cxa_throw(
-    void* object, std::type_info* type, void (*destroy)(void*)) {
-    typedef void (*Throw)(void*, std::type_info*, void (*)(void*));
-    static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    sd_thrown.fetch_add(1, std::memory_order_relaxed);
-    next(object, type, destroy);
-    __builtin_unreachable();
-}
-}  // namespace __cxxabiv1
-#endif
 
 namespace {
 
@@ -160,13 +125,15 @@ TEST(JobSettingsTest, PageEndMarkerChangesDelimiters) {
     EXPECT_EQ("DDDD", h.tempText(kCouponSequence));
 }
 
+// Made without an exception, as a missing setting is no failure: in the
+// first block, which finds none of them, and after a filter consumed them.
 TEST(JobSettingsTest, RemovedSettingsAreMadeAgain) {
     PreprocessorHarness h;
     key(h, 0, "A", "Delimiter",
         {{"Coupon Action", "Modify"}, {"Coupon Image", "a"}, {"Merge Action", "Modify"},
          {"Merge Image", "m"}});
     h.start();
-    h.feed("A");
+    EXPECT_EQ(0u, ThrowCount::during([&] { h.feed("A"); }));
     EXPECT_EQ("m;", h.tempText(kMergeSequence));
     EXPECT_EQ("DC", h.tempText(kCouponSequence));
     // A filter consumed the sequences and one of the coupon's two settings.
@@ -174,44 +141,12 @@ TEST(JobSettingsTest, RemovedSettingsAreMadeAgain) {
     h.tempSet()->removeSetting(kCouponSequence);
     h.tempSet()->removeSetting(kCouponCount);
     h.tempSet()->removeSetting("Borvik/Coupons/Image 0");
-    h.feed("A");
+    EXPECT_EQ(0u, ThrowCount::during([&] { h.feed("A"); }));
     EXPECT_EQ("m;", h.tempText(kMergeSequence));
     EXPECT_EQ("DC", h.tempText(kCouponSequence));
     EXPECT_EQ(1u, h.tempNumber(kCouponCount, 99));
     EXPECT_EQ("a", h.tempText("Borvik/Coupons/Image 0"));
     EXPECT_EQ("", h.tempText("Borvik/Coupons/Image 0 Alignment"));
-}
-
-// Writing the job's settings is no failure: neither the first block, which
-// finds none of them, nor a block after the filters consumed them throws.
-TEST(JobSettingsTest, WrittenWithoutAnException) {
-#ifdef WENDRIX_TEST_SANITIZED
-    GTEST_SKIP() << "exceptions are not counted under the sanitizers";
-#endif
-    uint64_t before = sd_thrown.load();
-    try {
-        throw 1;
-    } catch (int) {
-    }
-    ASSERT_EQ(before + 1, sd_thrown.load()) << "the throw counter does not count";
-    PreprocessorHarness h;
-    key(h, 0, "A", "Delimiter",
-        {{"Coupon Action", "Modify"}, {"Coupon Image", "a"}, {"Merge Action", "Modify"},
-         {"Merge Image", "m"}});
-    h.start();
-    for (int job = 0; job < 2; ++job) {
-        SCOPED_TRACE(job);
-        before = sd_thrown.load();
-        h.feed("\x1b@\x1b\x1e" "a" + std::string(1, '\0') + "xA\n\x1b" "d3");
-        EXPECT_EQ(before, sd_thrown.load());
-        EXPECT_EQ("m;", h.tempText(kMergeSequence));
-        EXPECT_EQ("DC", h.tempText(kCouponSequence));
-        h.tempSet()->removeSetting(kMergeSequence);
-        h.tempSet()->removeSetting(kCouponSequence);
-        h.tempSet()->removeSetting(kCouponCount);
-        h.tempSet()->removeSetting("Borvik/Coupons/Image 0");
-        h.tempSet()->removeSetting("Borvik/Coupons/Image 0 Alignment");
-    }
 }
 
 }  // namespace
