@@ -8,7 +8,6 @@
 // code pages) runs with a minimal configuration, as a new user writes one.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
 #include <malloc.h>
 
 #include <veskora/configuration/IConfigurationSet.h>
@@ -18,7 +17,6 @@
 #include <veskora/tolvane/TolvaneExports.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,32 +24,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
-#include <cxxabi.h>
-
 #include "PipelineJob.h"
+#include "ThrowCount.h"
 
-namespace {
-
-// Every exception thrown in the process, counted by the __cxa_throw below.
-std::atomic<uint64_t> sd_thrown(0);
-
-}  // namespace
-
-// Interposes the C++ runtime's throw for this program and every library it
-// loads: counts, then hands on to the runtime's own.
-namespace __cxxabiv1 {
-extern "C" __attribute__((visibility("default"), noreturn)) void __cxa_throw(
-    void* object, std::type_info* type, void (*destroy)(void*)) {
-    typedef void (*Throw)(void*, std::type_info*, void (*)(void*));
-    static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    sd_thrown.fetch_add(1, std::memory_order_relaxed);
-    next(object, type, destroy);
-    __builtin_unreachable();
-}
-}  // namespace __cxxabiv1
+using veskora_test::ThrowCount;
 
 namespace {
 
@@ -164,9 +142,9 @@ void* newEmulatorWithTenKeys() {
 // Jobs of input on the emulator, which is released at the end.
 void runJobs(benchmark::State& state, const std::string& input, void* emulator) {
     size_t output = 0;
-    const uint64_t thrownBefore = sd_thrown.load();
+    const uint64_t thrownBefore = ThrowCount::thrown();
     for (auto _ : state) output += job(emulator, input);
-    const uint64_t thrown = sd_thrown.load() - thrownBefore;
+    const uint64_t thrown = ThrowCount::thrown() - thrownBefore;
     Tolvane_release(emulator);
     const double jobs = double(state.iterations());
     state.counters["exceptions/job"] = double(thrown) / jobs;
@@ -214,10 +192,18 @@ void appReceipt(benchmark::State& state) {
 }
 BENCHMARK(appReceipt)->Unit(benchmark::kMicrosecond);
 
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
 // Jobs shaped as receipt libraries of client applications send them, with
 // the minimal configuration (no ETB setting): initialise, the refused
 // ESC RS a 0 most of them begin with, status requests, a raster and a column
-// bit image, text, an ETB, a cut. Each must run without an exception.
+// bit image, text, an ETB, a cut; the last adds styles, code pages,
+// alignment, a barcode, a QR Code, a PDF417, a drawer kick and feeds. Each
+// must run without an exception.
 std::string clientJob(int shape) {
     const std::string initialise("\x1b@", 2);
     const std::string refused("\x1b\x1e" "a\0", 4);
@@ -239,15 +225,33 @@ std::string clientJob(int shape) {
             return initialise + refused + status + raster + text + cut;
         case 2:
             return initialise + refused + column + text + etb + cut;
-        default:
+        case 3:
             return initialise + status + raster + text + etb + column + cut;
+        default: {
+            const std::string styles = bytes(
+                "\x1b" "E" "TOTAL\n\x1b" "F\x1b-\x01" "Paid\n\x1b-\x00\x1bi\x01\x01" "Big\n"
+                "\x1bi\x00\x00\x1b\x1dt\x20" "Caf\xe9\n\x1bR\x02#$@\n\x1bR\x00\x1b\x1dt\x01");
+            const std::string centre = bytes("\x1b\x1d" "a\x01");
+            const std::string left = bytes("\x1b\x1d" "a\x00");
+            const std::string barcode = bytes("\x1b" "b\x06\x02\x02\x50" "No 2026-0042\x1e");
+            const std::string qr = bytes(
+                "\x1b\x1dyS0\x02\x1b\x1dyS1\x01\x1b\x1dyS2\x03"
+                "\x1b\x1dyD1\x00\x1f\x00" "https://example.org/r/2026-0042\x1b\x1dyP");
+            const std::string pdf417 =
+                bytes("\x1b\x1dxS1\x02\x1b\x1dxS2\x02\x1b\x1dxD\x14\x00" "TICKET 2026-0042-003"
+                      "\x1b\x1dxP");
+            const std::string drawer = bytes("\x07\x1b\x07\x14\x14");
+            const std::string feeds = bytes("\x1b" "a\x02\x1bJ\x10\x1bz\x01");
+            return initialise + refused + status + styles + text + centre + barcode + qr +
+                   pdf417 + left + drawer + feeds + etb + cut;
+        }
     }
 }
 
 void clientReceipt(benchmark::State& state) {
     runJobs(state, clientJob(int(state.range(0))), newMinimalEmulator());
 }
-BENCHMARK(clientReceipt)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(clientReceipt)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The settings of the filtered receipts: crop 2.5 mm at the top and 3 mm at
 // the bottom, wall mount on; the list of filters is the caller's.

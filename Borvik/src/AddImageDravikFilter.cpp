@@ -173,7 +173,10 @@ uint32_t AddImageDravikFilter::getCycleNumber(const std::string& prefix) {
     try {
         AutoRefCounted<ISetting> counter;
         try {
-            counter = d_tempConfig->retrieveSetting(key);
+            // Absent until the first page: asked first, that costs no exception.
+            if (!!SettingReader::lookUp(*d_tempConfig, key)) {
+                counter = d_tempConfig->retrieveSetting(key);
+            }
         } catch (IConfigurationSet::ConfigurationSetException) {
         }
         if (!counter) {
@@ -242,7 +245,10 @@ AutoRefCounted<IGenericRaster> AddImageDravikFilter::getLogoAction(
 AutoRefCounted<ISetting> AddImageDravikFilter::couponSequence(const std::string& prefix,
                                                              std::string* sequence) const {
     try {
-        AutoRefCounted<ISetting> setting = d_tempConfig->retrieveSetting(prefix + "/Sequence");
+        // A job without coupons holds none: asked first, that costs no exception.
+        const std::string key = prefix + "/Sequence";
+        if (!SettingReader::lookUp(*d_tempConfig, key)) return AutoRefCounted<ISetting>();
+        AutoRefCounted<ISetting> setting = d_tempConfig->retrieveSetting(key);
         if (!setting || setting->getType() != ISetting::stringType) return AutoRefCounted<ISetting>();
         const std::string* text = 0;
         setting->getValue(&text);

@@ -4,6 +4,7 @@
 #include "AddImageDravikFilter.h"
 #include "AddImageDravikFilterFactory.h"
 #include "FilterTestSupport.h"
+#include "ThrowCount.h"
 
 #include <gtest/gtest.h>
 
@@ -132,13 +133,17 @@ TEST_F(AddImageTest, TopImagesOncePerPageBeforeTheFirstPrint) {
               describe(filter->filter(vectorOf({beginPage(), asAction(raster(576, 24))}))));
 }
 
+// Each page passes without an exception: the turn's counter is absent
+// before the first, and a job without coupons holds no coupon sequence.
 TEST_F(AddImageTest, CycleModeTakesOneEntryPerPageInTurn) {
     list("Borvik/Top", "", {"w8", "w16", "w24"});
     AutoRefCounted<tolvane::IDravikFilter> filter = addImage();
     Lines widths;
     for (int page = 0; page < 4; ++page) {
-        AutoRefCounted<IDravikVector> out =
-            filter->filter(vectorOf({beginPage(), asAction(raster(576, 24)), endPage()}));
+        AutoRefCounted<IDravikVector> out;
+        EXPECT_EQ(0u, veskora_test::ThrowCount::during([&] {
+            out = filter->filter(vectorOf({beginPage(), asAction(raster(576, 24)), endPage()}));
+        }));
         ASSERT_EQ(4u, out->getSize());
         const std::string row = dots(rasterAt(out, 1))[0];
         widths.push_back(std::to_string(row.find_last_of('#') - row.find('#') + 1));

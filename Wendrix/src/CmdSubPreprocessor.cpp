@@ -563,6 +563,9 @@ void CmdSubPreprocessor::adjustTemporaryCouponSettings(size_t sKey) {
 
 AutoRefCounted<ISetting> CmdSubPreprocessor::existingTempSetting(const std::string& path) const {
     try {
+        // A job's first block finds these settings absent: a set of the
+        // store answers that without an exception.
+        if (!SettingReader::lookUp(*d_tempConfig, path)) return AutoRefCounted<ISetting>();
         return d_tempConfig->retrieveSetting(path);
     } catch (IConfigurationSet::ConfigurationSetException e) {
         if (e != IConfigurationSet::noSettingAtPathException) throw;

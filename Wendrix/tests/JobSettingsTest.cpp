@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ThrowCount.h"
+
+using veskora_test::ThrowCount;
 using wendrix_test::PreprocessorHarness;
 
 namespace {
@@ -122,13 +125,15 @@ TEST(JobSettingsTest, PageEndMarkerChangesDelimiters) {
     EXPECT_EQ("DDDD", h.tempText(kCouponSequence));
 }
 
+// Made without an exception, as a missing setting is no failure: in the
+// first block, which finds none of them, and after a filter consumed them.
 TEST(JobSettingsTest, RemovedSettingsAreMadeAgain) {
     PreprocessorHarness h;
     key(h, 0, "A", "Delimiter",
         {{"Coupon Action", "Modify"}, {"Coupon Image", "a"}, {"Merge Action", "Modify"},
          {"Merge Image", "m"}});
     h.start();
-    h.feed("A");
+    EXPECT_EQ(0u, ThrowCount::during([&] { h.feed("A"); }));
     EXPECT_EQ("m;", h.tempText(kMergeSequence));
     EXPECT_EQ("DC", h.tempText(kCouponSequence));
     // A filter consumed the sequences and one of the coupon's two settings.
@@ -136,7 +141,7 @@ TEST(JobSettingsTest, RemovedSettingsAreMadeAgain) {
     h.tempSet()->removeSetting(kCouponSequence);
     h.tempSet()->removeSetting(kCouponCount);
     h.tempSet()->removeSetting("Borvik/Coupons/Image 0");
-    h.feed("A");
+    EXPECT_EQ(0u, ThrowCount::during([&] { h.feed("A"); }));
     EXPECT_EQ("m;", h.tempText(kMergeSequence));
     EXPECT_EQ("DC", h.tempText(kCouponSequence));
     EXPECT_EQ(1u, h.tempNumber(kCouponCount, 99));

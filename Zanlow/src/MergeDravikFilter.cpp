@@ -69,6 +69,8 @@ bool MergeDravikFilter::getPrintingRoot() const {
 void MergeDravikFilter::removeTemporary(const std::string& key) {
     if (!d_tempConfig) return;
     try {
+        // Most jobs hold no such key: asked first, it costs no exception.
+        if (!SettingReader::lookUp(*d_tempConfig, key)) return;
         d_tempConfig->removeSetting(key);
     } catch (IConfigurationSet::ConfigurationSetException) {
         // nothing to remove

@@ -5,6 +5,7 @@
 #include "FilterTestSupport.h"
 #include "MergeDravikFilter.h"
 #include "MergeDravikFilterFactory.h"
+#include "ThrowCount.h"
 
 #include <gtest/gtest.h>
 
@@ -188,10 +189,17 @@ TEST_F(MergeTest, DisabledFilterRemovesThePerJobKeys) {
     EXPECT_EQ(cycle(0, 8), imageRows(rasterAt(input, 0), 0));
 }
 
+// Also without an exception, in the first call and the next: a job without
+// a merge key leaves no per-job keys to remove, which is no failure.
 TEST_F(MergeTest, NoSwitchAtAllPassesEverythingThrough) {
-    AutoRefCounted<IDravikVector> input = vectorOf({asAction(raster(576, 8)), endPage()});
-    EXPECT_TRUE(merge()->filter(input) == input.operator->());
-    EXPECT_EQ(2u, input->getSize());
+    AutoRefCounted<tolvane::IDravikFilter> filter = merge();
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        AutoRefCounted<IDravikVector> input = vectorOf({asAction(raster(576, 8)), endPage()});
+        EXPECT_EQ(0u, veskora_test::ThrowCount::during(
+                          [&] { EXPECT_TRUE(filter->filter(input) == input.operator->()); }));
+        EXPECT_EQ(2u, input->getSize());
+    }
 }
 
 }  // namespace
