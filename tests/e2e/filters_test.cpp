@@ -626,6 +626,68 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
     }
 }
 
+// Coupons announced by three jobs, each begun by a document start and ended
+// by its cut (a delimiter key), with or without an end document: each job
+// prints its own coupon, whether the wall-mount filter comes after the
+// add-image filter (and turns the coupon with the receipt) or before it
+// (which releases a document with its start after its print).
+TEST_F(FilterPipelineTest, CouponsStayWithTheirJobInEveryOrder) {
+    const std::vector<std::string> first = stripes(120, 9), third = stripes(200, 7);
+    const std::string start = pageAction(kBeginDocument) + "\x1b@";
+    const std::vector<std::string> bodies = {
+        "Job one\n\x1b" "ECoupon one\x1b" "F\n\x1b" "d3", "Job two\n\x1b" "d3",
+        "Job three\n\x1b-" + std::string(1, '\1') + "Coupon three\x1b-" + std::string(1, '\0') +
+            "\n\x1b" "d3"};
+    const std::vector<std::vector<std::string> > couponOf = {first, {}, third};
+    const struct {
+        std::vector<std::string> list;
+        bool turnedAfter;  // the wall mount turns the coupon with the receipt
+    } orders[] = {{{"Borvik"}, false}, {{"Borvik", "Rettisk"}, true}, {{"Rettisk", "Borvik"}, false}};
+    for (const bool ended : {false, true}) {
+        std::vector<std::string> calls;
+        for (const std::string& body : bodies) {
+            calls.push_back(start + body + (ended ? pageAction(kEndDocument) : ""));
+        }
+        calls.push_back(pageAction(kBeginDocument));
+        const std::vector<Page> plain = printed(calls);
+        ASSERT_EQ(3u, plain.size());
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.list[0] + (order.list.size() > 1 ? " " + order.list[1] : "") +
+                         (ended ? ", documents ended" : ", documents not ended"));
+            const bool turning = order.list.size() > 1;
+            const std::string config = this->config("coupons", [&](const Set& set) {
+                filters(set, order.list);
+                putBool(set, "Borvik/Enable Filter", true);
+                putBool(set, "Rettisk/Enable Filter", true);
+                storeImage(set, "first", 3, first);
+                storeImage(set, "third", 4, third);
+                keys(set, {{{"Key Type", "Coupon"}, {"Search", "\\1BE"}, {"Coupon Action", "Modify"},
+                            {"Coupon Image", "first"}, {"Coupon Alignment", "left"}},
+                           {{"Key Type", "Coupon"}, {"Search", "\\1B-\\01"}, {"Coupon Action", "Modify"},
+                            {"Coupon Image", "third"}, {"Coupon Alignment", "left"}},
+                           {{"Key Type", "Delimiter"}, {"Search", "\\1Bd"}}});
+                putBool(set, "Wendrix/Key2/Match Header Only", true);
+                putBool(set, "Wendrix/Key2/Substitute Header Only", true);
+            });
+            const std::vector<Page> pages = printed(calls, config);
+            ASSERT_EQ(3u, pages.size());
+            for (size_t i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                // The receipt as the add-image filter saw it, and what it printed.
+                const Page before = turning && !order.turnedAfter ? turned(plain[i]) : plain[i];
+                const Page after = order.turnedAfter ? turned(pages[i]) : pages[i];
+                if (couponOf[i].empty()) {
+                    EXPECT_TRUE(samePage(before, after));
+                    continue;
+                }
+                const size_t at = insertedAt(before, after, imagePage(couponOf[i], before.width, 0));
+                EXPECT_NE(std::string::npos, at);
+                EXPECT_GE(at, inkedHeight(before));
+            }
+        }
+    }
+}
+
 TEST_F(FilterPipelineTest, FilterSwitchedOffInTheTemporarySet) {
     const std::string input = receipt() + pageAction(kBeginDocument);
     const Page plain = firstPage({input}, VESKORA_DEFAULT_CONFIG);
