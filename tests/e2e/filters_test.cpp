@@ -499,7 +499,8 @@ std::vector<std::vector<std::string> > orders(std::vector<std::string> names) {
 class FilterChainTest : public FilterPipelineTest {
 protected:
     FilterChainTest()
-        : top1(stripes(96, 6)), top2(stripes(64, 10)), a(stripes(200, 7)), b(stripes(150, 9)) {
+        : top1(stripes(96, 6)), top2(stripes(64, 10)), bottom(stripes(80, 5)), a(stripes(200, 7)),
+          b(stripes(150, 9)) {
         // Each receipt begins as applications begin them, with a printer
         // initialise.
         const std::string start = pageAction(kBeginDocument) + "\x1b@";
@@ -514,6 +515,8 @@ protected:
             filters(set, order);
             putBool(set, "Borvik/Enable Filter", true);
             topImages(set, "", top1, top2);
+            storeImage(set, "bottom", 5, bottom);
+            putText(set, "Borvik/Bottom/Image 1", "bottom");
             putBool(set, "Dulvor/Enable Filter", true);
             putFloat(set, "Dulvor/Top Length", 1.0f);
             putFloat(set, "Dulvor/Bottom Length", 2.0f);
@@ -530,7 +533,7 @@ protected:
         });
     }
 
-    const std::vector<std::string> top1, top2, a, b;
+    const std::vector<std::string> top1, top2, bottom, a, b;
     std::vector<std::string> jobs;
 };
 
@@ -602,12 +605,14 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
             const std::vector<Sheet> printed = sheets(e2e::emulatePieces(calls, config));
             EXPECT_EQ(3u, printed.size());
             if (printed.size() != 3) continue;
-            // Each job's page holds its receipt, with its top image and less
-            // the cropped paper, and ends with the job's own cut.
+            // Each job's page holds its receipt, with its top and bottom
+            // images and less the cropped paper, and ends with the job's own
+            // cut.
             for (size_t i = 0; i < 3; ++i) {
                 SCOPED_TRACE(i);
                 EXPECT_EQ(cuts[i], printed[i].cut);
-                EXPECT_EQ(plain[i].height + (added ? topHeights[i] : 0) - (cropped ? 24 : 0),
+                EXPECT_EQ(plain[i].height + (added ? topHeights[i] + bottom.size() : 0) -
+                              (cropped ? 24 : 0),
                           printed[i].page.height);
             }
             // The same pages as the filters applied one at a time, each on
