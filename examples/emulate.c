@@ -366,8 +366,9 @@ static int run(const char* configPath, const char* pluginDir, const char** input
         free(bytes);
         if (!result) {
             if (split && i + 1 < inputCount) continue;
-            fprintf(stderr, "emulate: no result for input %s (an error in the pipeline, or no "
-                            "printable content)\n", inputs[i]);
+            fprintf(stderr, "emulate: no result for input %s (an error in the pipeline, no "
+                            "printable content, or a document that a filter holds until the "
+                            "next document start, 1B 1F 70 00)\n", inputs[i]);
             status = 1;
             break;
         }

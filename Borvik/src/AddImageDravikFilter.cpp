@@ -43,7 +43,8 @@ AddImageDravikFilter::AddImageDravikFilter()
       forceCutToFeed(false),
       cutCached(false),
       noFeedNoCut(false),
-      d_couponIdx(0) {
+      d_couponIdx(0),
+      d_pageClosedByStart(false) {
     d_enabled = false;
 }
 
@@ -56,6 +57,7 @@ void AddImageDravikFilter::initializeSettings() {
     enablePageEndAction = false;
     printLogoFlag = true;
     d_couponIdx = 0;
+    d_pageClosedByStart = false;
     cachedCutAction = AutoRefCounted<IPaperCutterAction>();
 }
 
@@ -71,6 +73,10 @@ AutoRefCounted<IDravikVector> AddImageDravikFilter::filter(AutoRefCounted<IDravi
     const size_t size = draviks->getSize();
     for (size_t i = 0; i < size; ++i) {
         AutoRefCounted<IDravik> action = draviks->getAt(i);
+        // Only a cut may stand between a page closed by a start and that
+        // page's own end action.
+        const bool closedByStart = d_pageClosedByStart;
+        d_pageClosedByStart = false;
         if (!!action && action->getType() == IDravik::rasterActionType) {
             handleCachedCut();
             if (printLogoFlag) {
@@ -104,6 +110,7 @@ AutoRefCounted<IDravikVector> AddImageDravikFilter::filter(AutoRefCounted<IDravi
                     noFeedNoCut = true;
                 }
                 cutCached = true;
+                d_pageClosedByStart = closedByStart;
                 break;
             }
             case IGenericMechAction::pageTarget: {
@@ -112,17 +119,24 @@ AutoRefCounted<IDravikVector> AddImageDravikFilter::filter(AutoRefCounted<IDravi
                 if (type == IPageEndAction::endPageBreakType ||
                     type == IPageEndAction::endDocumentBreakType) {
                     if (enablePageEndAction) {
-                        const uint32_t images = addImages("Borvik/Bottom");
-                        const uint32_t coupons = addCoupons("Borvik/Coupons");
-                        if (images != 0 || coupons != 0) forceCutToFeed = true;
-                        enablePageEndAction = false;
-                    } else {
+                        endPrintedPage();
+                    } else if (!closedByStart) {
                         popDelimiter();
                     }
                     handleCachedCut();
                 } else {
-                    // The previous page is complete: its held cut goes out
-                    // with it, in the form its bottom decided.
+                    // The previous page is complete: a page that printed and
+                    // got no end gets its bottom and coupons here, as its end
+                    // would have given them, so that they never join the next
+                    // document; then its held cut goes out with it, in the
+                    // form its bottom decided. A page whose start follows its
+                    // print (as a wall-mount filter ahead of this one releases
+                    // it) is closed by its own start, and its end action then
+                    // takes no delimiter of the next page.
+                    if (enablePageEndAction) {
+                        endPrintedPage();
+                        d_pageClosedByStart = true;
+                    }
                     handleCachedCut();
                     forceCutToFeed = false;
                     printLogoFlag = true;
@@ -139,6 +153,13 @@ AutoRefCounted<IDravikVector> AddImageDravikFilter::filter(AutoRefCounted<IDravi
     AutoRefCounted<IDravikVector> output = modifiedDraviks;
     modifiedDraviks = AutoRefCounted<IDravikVector>();
     return output;
+}
+
+void AddImageDravikFilter::endPrintedPage() {
+    const uint32_t images = addImages("Borvik/Bottom");
+    const uint32_t coupons = addCoupons("Borvik/Coupons");
+    if (images != 0 || coupons != 0) forceCutToFeed = true;
+    enablePageEndAction = false;
 }
 
 void AddImageDravikFilter::handleCachedCut() {

@@ -1,7 +1,8 @@
 // The add-image filter: prints stored images at the top of each page (before
 // its first raster or dot feed), at the bottom of each page that printed a
-// raster (at its end page or end document), and the per-job coupons that the
-// preprocessor announced, at the page end they belong to. The lists
+// raster (at its end page or end document, or at the next page or document
+// start when it has none), and the per-job coupons that the preprocessor
+// announced, at the page end they belong to. The lists
 // "Borvik/Top" and "Borvik/Bottom" name their images in the system set and
 // print all of them or one per page in turn; the coupons come from the
 // "Borvik/Coupons/" settings of the temporary set, which the filter consumes.
@@ -53,6 +54,8 @@ private:
     // Draws the coupon whose name is stored under key, consuming its settings.
     void addCoupon(const std::string& key);
     void popDelimiter();
+    // The bottom images and coupons of a page that printed.
+    void endPrintedPage();
     void handleCachedCut();
     PrintMode getImagePrintMode(const std::string& prefix) const;
     uint32_t getCycleNumber(const std::string& prefix);
@@ -77,6 +80,9 @@ private:
     bool cutCached;
     bool noFeedNoCut;
     uint32_t d_couponIdx;
+    // The last page was ended by a page or document start, and only a cut has
+    // come since.
+    bool d_pageClosedByStart;
 
     static const configuration::IConfigurationSetFactory* sd_configFactory;
 };

@@ -81,19 +81,21 @@ TEST_F(AddImageTest, HeldCutGoesOutBeforeTheNextPageOrDocumentStart) {
         std::vector<std::vector<Action> > calls;
         std::vector<Lines> expected;
     } cases[] = {
+        // A start ends the printed page as its end would: the bottom, then
+        // the cut fed to the cutter.
         {"document start in the same call",
-         {{asAction(raster(576, 24)), cut(true, 50), beginDocument(), asAction(raster(576, 24))}},
-         {{"raster 576x24", "cut feed 50", "beginDocument", "raster 576x24"}}},
+         {{asAction(raster(576, 24)), cut(false, 50), beginDocument(), asAction(raster(576, 24))}},
+         {{"raster 576x24", "raster 576x8", "cut feed 50", "beginDocument", "raster 576x24"}}},
         {"page start in the next call",
          {{asAction(raster(576, 24)), cut(true, 50)}, {beginPage(), asAction(raster(576, 24))}},
-         {{"raster 576x24"}, {"cut feed 50", "beginPage", "raster 576x24"}}},
+         {{"raster 576x24"}, {"raster 576x8", "cut feed 50", "beginPage", "raster 576x24"}}},
         // The page got its bottom at its end: the cut after it is fed to the
-        // cutter, and the next document's cut is not.
+        // cutter, and the next document's, which printed nothing, is not.
         {"cut after a page end with a bottom",
-         {{asAction(raster(576, 24)), endPage(), cut(false, 50), beginDocument(),
-           asAction(raster(576, 24)), cut(false, 50), beginDocument()}},
-         {{"raster 576x24", "raster 576x8", "endPage", "cut feed 50", "beginDocument",
-           "raster 576x24", "cut nofeed 50", "beginDocument"}}},
+         {{asAction(raster(576, 24)), endPage(), cut(false, 50), beginDocument(), feed(10),
+           cut(false, 50), beginDocument()}},
+         {{"raster 576x24", "raster 576x8", "endPage", "cut feed 50", "beginDocument", "feed 10",
+           "cut nofeed 50", "beginDocument"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +231,42 @@ TEST_F(AddImageTest, CouponSequencesPageByPage) {
         }
         EXPECT_EQ(c.perPage, perPage);
         EXPECT_EQ(c.after, text(temp, "Borvik/Coupons/Sequence"));
+    }
+}
+
+// Documents that a start ends take their own coupons there, also when their
+// start comes after their print and their end after the cut, as a wall-mount
+// filter ahead of this one releases them.
+TEST_F(AddImageTest, CouponsOfDocumentsEndedByTheNextStart) {
+    const Action print = asAction(raster(576, 24));
+    const struct {
+        const char* name;
+        std::vector<Action> actions;
+        Lines expected;
+    } cases[] = {
+        {"documents without an end",
+         {beginDocument(), print, cut(), beginDocument(), print, cut(), beginDocument(), print,
+          cut(), beginDocument()},
+         {"beginDocument", "raster 576x24", "raster 576x8", "cut feed 100", "beginDocument",
+          "raster 576x24", "cut feed 100", "beginDocument", "raster 576x24", "raster 576x8",
+          "cut feed 100", "beginDocument"}},
+        {"each start after its print",
+         {print, beginDocument(), cut(), endDocument(), beginDocument(), print, cut(),
+          endDocument(), beginDocument(), print, cut(), endDocument(), beginDocument()},
+         {"raster 576x24", "raster 576x8", "beginDocument", "cut feed 100", "endDocument",
+          "beginDocument", "raster 576x24", "cut feed 100", "endDocument", "beginDocument",
+          "raster 576x24", "raster 576x8", "cut feed 100", "endDocument", "beginDocument"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp = makeSet();
+        publishHints(temp, rasterLayout());
+        coupons("CDDCD", {"w8", "w16"});
+        AutoRefCounted<tolvane::IDravikFilter> filter = addImage();
+        AutoRefCounted<IDravikVector> input = factory()->createDravikVector();
+        for (const Action& action : c.actions) input->putLast(action);
+        EXPECT_EQ(c.expected, describe(filter->filter(input)));
+        EXPECT_EQ("", text(temp, "Borvik/Coupons/Sequence"));
     }
 }
 

@@ -499,7 +499,8 @@ std::vector<std::vector<std::string> > orders(std::vector<std::string> names) {
 class FilterChainTest : public FilterPipelineTest {
 protected:
     FilterChainTest()
-        : top1(stripes(96, 6)), top2(stripes(64, 10)), a(stripes(200, 7)), b(stripes(150, 9)) {
+        : top1(stripes(96, 6)), top2(stripes(64, 10)), bottom(stripes(80, 5)), a(stripes(200, 7)),
+          b(stripes(150, 9)) {
         // Each receipt begins as applications begin them, with a printer
         // initialise.
         const std::string start = pageAction(kBeginDocument) + "\x1b@";
@@ -514,6 +515,8 @@ protected:
             filters(set, order);
             putBool(set, "Borvik/Enable Filter", true);
             topImages(set, "", top1, top2);
+            storeImage(set, "bottom", 5, bottom);
+            putText(set, "Borvik/Bottom/Image 1", "bottom");
             putBool(set, "Dulvor/Enable Filter", true);
             putFloat(set, "Dulvor/Top Length", 1.0f);
             putFloat(set, "Dulvor/Bottom Length", 2.0f);
@@ -530,7 +533,7 @@ protected:
         });
     }
 
-    const std::vector<std::string> top1, top2, a, b;
+    const std::vector<std::string> top1, top2, bottom, a, b;
     std::vector<std::string> jobs;
 };
 
@@ -602,12 +605,14 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
             const std::vector<Sheet> printed = sheets(e2e::emulatePieces(calls, config));
             EXPECT_EQ(3u, printed.size());
             if (printed.size() != 3) continue;
-            // Each job's page holds its receipt, with its top image and less
-            // the cropped paper, and ends with the job's own cut.
+            // Each job's page holds its receipt, with its top and bottom
+            // images and less the cropped paper, and ends with the job's own
+            // cut.
             for (size_t i = 0; i < 3; ++i) {
                 SCOPED_TRACE(i);
                 EXPECT_EQ(cuts[i], printed[i].cut);
-                EXPECT_EQ(plain[i].height + (added ? topHeights[i] : 0) - (cropped ? 24 : 0),
+                EXPECT_EQ(plain[i].height + (added ? topHeights[i] + bottom.size() : 0) -
+                              (cropped ? 24 : 0),
                           printed[i].page.height);
             }
             // The same pages as the filters applied one at a time, each on
@@ -621,6 +626,68 @@ TEST_F(FilterChainTest, EveryOrderOfTheFiltersPrintsEachDocumentWithItsOwnCut) {
             for (size_t i = 0; i < 3; ++i) {
                 EXPECT_EQ(composed[i].cut, printed[i].cut);
                 EXPECT_TRUE(samePage(composed[i].page, printed[i].page)) << "page " << i;
+            }
+        }
+    }
+}
+
+// Coupons announced by three jobs, each begun by a document start and ended
+// by its cut (a delimiter key), with or without an end document: each job
+// prints its own coupon, whether the wall-mount filter comes after the
+// add-image filter (and turns the coupon with the receipt) or before it
+// (which releases a document with its start after its print).
+TEST_F(FilterPipelineTest, CouponsStayWithTheirJobInEveryOrder) {
+    const std::vector<std::string> first = stripes(120, 9), third = stripes(200, 7);
+    const std::string start = pageAction(kBeginDocument) + "\x1b@";
+    const std::vector<std::string> bodies = {
+        "Job one\n\x1b" "ECoupon one\x1b" "F\n\x1b" "d3", "Job two\n\x1b" "d3",
+        "Job three\n\x1b-" + std::string(1, '\1') + "Coupon three\x1b-" + std::string(1, '\0') +
+            "\n\x1b" "d3"};
+    const std::vector<std::vector<std::string> > couponOf = {first, {}, third};
+    const struct {
+        std::vector<std::string> list;
+        bool turnedAfter;  // the wall mount turns the coupon with the receipt
+    } orders[] = {{{"Borvik"}, false}, {{"Borvik", "Rettisk"}, true}, {{"Rettisk", "Borvik"}, false}};
+    for (const bool ended : {false, true}) {
+        std::vector<std::string> calls;
+        for (const std::string& body : bodies) {
+            calls.push_back(start + body + (ended ? pageAction(kEndDocument) : ""));
+        }
+        calls.push_back(pageAction(kBeginDocument));
+        const std::vector<Page> plain = printed(calls);
+        ASSERT_EQ(3u, plain.size());
+        for (const auto& order : orders) {
+            SCOPED_TRACE(order.list[0] + (order.list.size() > 1 ? " " + order.list[1] : "") +
+                         (ended ? ", documents ended" : ", documents not ended"));
+            const bool turning = order.list.size() > 1;
+            const std::string config = this->config("coupons", [&](const Set& set) {
+                filters(set, order.list);
+                putBool(set, "Borvik/Enable Filter", true);
+                putBool(set, "Rettisk/Enable Filter", true);
+                storeImage(set, "first", 3, first);
+                storeImage(set, "third", 4, third);
+                keys(set, {{{"Key Type", "Coupon"}, {"Search", "\\1BE"}, {"Coupon Action", "Modify"},
+                            {"Coupon Image", "first"}, {"Coupon Alignment", "left"}},
+                           {{"Key Type", "Coupon"}, {"Search", "\\1B-\\01"}, {"Coupon Action", "Modify"},
+                            {"Coupon Image", "third"}, {"Coupon Alignment", "left"}},
+                           {{"Key Type", "Delimiter"}, {"Search", "\\1Bd"}}});
+                putBool(set, "Wendrix/Key2/Match Header Only", true);
+                putBool(set, "Wendrix/Key2/Substitute Header Only", true);
+            });
+            const std::vector<Page> pages = printed(calls, config);
+            ASSERT_EQ(3u, pages.size());
+            for (size_t i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                // The receipt as the add-image filter saw it, and what it printed.
+                const Page before = turning && !order.turnedAfter ? turned(plain[i]) : plain[i];
+                const Page after = order.turnedAfter ? turned(pages[i]) : pages[i];
+                if (couponOf[i].empty()) {
+                    EXPECT_TRUE(samePage(before, after));
+                    continue;
+                }
+                const size_t at = insertedAt(before, after, imagePage(couponOf[i], before.width, 0));
+                EXPECT_NE(std::string::npos, at);
+                EXPECT_GE(at, inkedHeight(before));
             }
         }
     }
