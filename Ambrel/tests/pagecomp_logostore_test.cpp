@@ -320,7 +320,8 @@ TEST(LogoStoreSavingTest, LeavesTheSameKeysAndValues) {
             for (const char* nn : {"03", "05", "FF"}) {
                 putUInt32(inner, stem + nn + "Width", 8);
                 putUInt32(inner, stem + nn + "Height", 8);
-                putBinary(inner, stem + nn + "Data", std::vector<uint8_t>(nn[1] == '5' ? 7 : 8, 0xA5));
+                putBinary(inner, stem + nn + "Data",
+                          std::vector<uint8_t>(nn[1] == '5' ? 7 : 8, 0xA5));
             }
             putUInt32(inner, stem + "0BWidth", 8);
             AutoRefCounted<IConfigurationSet> set = inner;
@@ -413,8 +414,8 @@ TEST(LogoStoreSavingTest, AStoreMadeSetEndsAsOneUsedThroughTheInterface) {
                 one->endLogoRegistration();
                 other->endLogoRegistration();
             }
-            ASSERT_TRUE(plain->equals(AutoRefCounted<const IConfigurationSet>(inner.get()))) << "step " << step << "\n"
-                                              << dump(inner) << "---\n" << dump(plain);
+            ASSERT_TRUE(plain->equals(AutoRefCounted<const IConfigurationSet>(inner.get())))
+                << "step " << step << "\n" << dump(inner) << "---\n" << dump(plain);
             ASSERT_EQ("", compareSlots(*one, *other)) << "step " << step;
         }
     }
